@@ -1,0 +1,71 @@
+// The running app: its surroundings, its folders, and whether it is in front.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/application/DateTime.h"
+#include "platform/application/Host.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+
+enum class RuntimePlatform { Android, IPhone, Other };
+
+/// Everything that makes one run differ from another.
+struct AppSettings {
+  std::string productName = "Korvel Hunt";
+  /// Where the saves live.
+  std::filesystem::path dataFolder;
+  uint64_t seed = 1;
+  /// The address that tells whether the device is online; empty means that it is not.
+  std::string probeUrl;
+  RuntimePlatform platform = RuntimePlatform::Android;
+  Vec2 screenSize{1280, 720};
+  std::function<DateTime()> calendar = SystemLocalTime;
+};
+
+namespace Application {
+
+RuntimePlatform Platform();
+const std::string& ProductName();
+const std::filesystem::path& DataFolder();
+/// For files that may be thrown away.
+std::filesystem::path CacheFolder();
+DateTime LocalNow();
+
+/// Opens an http, https, mailto or market link. Any other link, and a failure, is logged.
+void OpenUrl(std::string_view url);
+Reachability NetworkReachability();
+const std::string& ProbeUrl();
+/// Opens `url` for reading and blocks for at most 1.5 s. False for any failure and for an empty `url`.
+bool HttpOpen(const std::string& url);
+
+/// Ends the run after this frame.
+void Quit();
+bool IsQuitting();
+
+/// While paused, the game stands still: only input, the services, their overlays and drawing go on.
+bool IsPaused();
+/// Pauses the app until each `Pause` has had its `Resume`: it is minimised, or behind a full-screen ad.
+void Pause();
+void Resume();
+/// Raised after the components have been told.
+Event<bool>& OnPauseChanged();
+bool HasFocus();
+void SetFocus(bool focused);
+
+/// For the engine.
+void Start(AppSettings settings);
+
+}  // namespace Application
+
+namespace Screen {
+
+/// In pixels, at least 1 by 1. Screen coordinates run from the bottom left.
+Vec2 Size();
+void Resize(Vec2 pixels);
+
+}  // namespace Screen

@@ -1,0 +1,83 @@
+// The members of one kind that a system visits every frame: the live cameras, the playing sounds.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/ClassWide.h"
+
+/// A member holds a `Seat`, takes it when it becomes live and leaves it when it stops. Members are
+/// visited in the order they sat down, and may come and go during a visit. `Purpose` tells apart two
+/// rosters of one type.
+template <class T, class Purpose = void>
+class Roster {
+ public:
+  class Seat {
+   public:
+    Seat() = default;
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+    ~Seat() { Leave(); }
+
+    void Take(T& member) {
+      if (IsTaken()) return;
+      table_->CloseGaps();
+      index_ = table_->places.size();
+      table_->places.push_back({&member, this});
+    }
+
+    void Leave() {
+      if (!IsTaken()) return;
+      table_->places[index_] = {};
+      ++table_->gaps;
+      index_ = kNone;
+    }
+
+    bool IsTaken() const { return index_ != kNone; }
+
+   private:
+    friend Roster;
+    static constexpr size_t kNone = ~size_t{0};
+    size_t index_ = kNone;
+  };
+
+  /// Calls `visit(T&)` for every member, also for those that sit down meanwhile.
+  template <class Visit>
+  static void ForEach(Visit&& visit) {
+    Table& table = *table_;
+    table.CloseGaps();
+    const Walk walk(table);
+    for (size_t i = 0; i < table.places.size(); ++i) {
+      if (T* member = table.places[i].member) visit(*member);
+    }
+  }
+
+  static size_t Count() { return table_->places.size() - table_->gaps; }
+
+ private:
+  struct Place {
+    T* member = nullptr;
+    Seat* seat = nullptr;
+  };
+
+  struct Table {
+    std::vector<Place> places;
+    size_t gaps = 0;
+    int walks = 0;
+
+    void CloseGaps() {
+      if (walks > 0 || gaps * 2 <= places.size()) return;
+      std::erase_if(places, [](const Place& place) { return !place.member; });
+      for (size_t i = 0; i < places.size(); ++i) places[i].seat->index_ = i;
+      gaps = 0;
+    }
+  };
+
+  struct Walk {
+    explicit Walk(Table& walked) : table(walked) { ++table.walks; }
+    ~Walk() { --table.walks; }
+    Table& table;
+  };
+
+  static inline ClassWide<Table> table_;
+};
