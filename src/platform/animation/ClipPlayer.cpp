@@ -1,0 +1,79 @@
+#include "platform/animation/ClipPlayer.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
+
+void ClipPlayer::RunAll() {
+  const float seconds = Time::Delta();
+  Roster<ClipPlayer>::ForEach([seconds](ClipPlayer& player) { player.Advance(seconds); });
+}
+
+void ClipPlayer::OnEnable() { seat_.Take(*this); }
+
+void ClipPlayer::OnDisable() {
+  seat_.Leave();
+  End();
+}
+
+void ClipPlayer::Begin(std::shared_ptr<const AnimationClip> clip, float fade) {
+  clip_ = std::move(clip);
+  if (!clip_) return;
+  targets_ = FindTargets(*clip_);
+  time_ = 0;
+  fadeLeft_ = fade;
+}
+
+std::vector<Ref<SceneObject>> ClipPlayer::FindTargets(const AnimationClip& clip) const {
+  std::vector<Ref<SceneObject>> targets;
+  targets.reserve(clip.tracks.size());
+  for (const AnimationTrack& track : clip.tracks) {
+    targets.push_back(track.target.empty() ? Ref<SceneObject>(Object())
+                                           : Object().FindDescendant(track.target));
+  }
+  return targets;
+}
+
+void ClipPlayer::Show(const AnimationClip& clip, const std::vector<Ref<SceneObject>>& targets, float time,
+                      float weight) {
+  std::vector<std::pair<Ref<SceneObject>, bool>> switches;
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    SceneObject* target = targets[i].Get();
+    if (!target) continue;
+    const AnimationTrack& track = clip.tracks[i];
+    const Pose& present = target->LocalPose();
+    Pose pose = track.Sample(time, present);
+    if (weight < 1) {
+      pose = {Lerp(present.position, pose.position, weight), Lerp(present.rotation, pose.rotation, weight),
+              Lerp(present.scale, pose.scale, weight)};
+    }
+    target->SetLocalPose(pose);
+    if (!track.active.empty() && track.IsActiveAt(time) != target->IsActiveSelf()) {
+      switches.emplace_back(target, !target->IsActiveSelf());
+    }
+  }
+  // Switching an object runs its components, which may well change the clip: so that comes last.
+  for (const auto& [target, active] : switches) {
+    if (target) target->SetActive(active);
+  }
+}
+
+void ClipPlayer::Advance(float seconds) {
+  const float speed = Steer();
+  if (!clip_) return;
+
+  // Closing an equal share of what is left each frame makes a fade that needs no record of where it began,
+  // so it can cut into another fade without a jump.
+  const float weight = fadeLeft_ > seconds ? seconds / fadeLeft_ : 1;
+  fadeLeft_ = std::max(0.0f, fadeLeft_ - seconds);
+  time_ += seconds * speed;
+
+  if (time_ < clip_->length) {
+    Show(*clip_, targets_, time_, weight);
+  } else if (clip_->looping && clip_->length > 0) {
+    time_ = std::fmod(time_, clip_->length);
+    Show(*clip_, targets_, time_, weight);
+  } else {
+    const std::shared_ptr<const AnimationClip> finished = std::move(clip_);
+    Show(*finished, targets_, finished->length, 1);
+  }
+}
