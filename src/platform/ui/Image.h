@@ -1,0 +1,18 @@
+// A sprite, or without one a plain colour, over an element's rectangle.
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
+
+class Image : public Graphic {
+ public:
+  Sprite sprite;
+  /// The part of the width that it covers, from the left, in 0..1.
+  float fillAmount = 1;
+  /// Fits the sprite inside the rectangle instead of stretching it.
+  bool preserveAspect = false;
+  /// Leaves out the middle of a nine-slice sprite: a frame or a shadow costs only its rim.
+  bool hollow = false;
+
+  void Draw(UiBrush& brush, const Rect& area) override;
+};

@@ -1,0 +1,34 @@
+// The UI as a whole: what lies under a pointer, and its two turns in the frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Rect.h"
+
+namespace Ui {
+
+struct Control {
+  Ref<SceneObject> object;
+  /// Its object's name.
+  std::string name;
+  /// A place on the screen where a press reaches it.
+  Vec2 position{0, 0};
+  /// The part of its rectangle that is on the screen and not clipped.
+  Rect area;
+};
+
+/// The controls that a pointer could really press right now: showing, usable and not covered. From the
+/// bottom to the top.
+std::vector<Control> PressableControls();
+/// The element that would stop a press at this screen position, if any.
+Ref<SceneObject> ElementAt(Vec2 position);
+/// The text of every label that is showing, covered or not.
+std::vector<std::string> ShownTexts();
+
+/// For the engine: follows the screen's size and hands out this frame's pointer events. It also runs while
+/// the app is paused.
+void RunEvents();
+
+}  // namespace Ui
