@@ -4,14 +4,13 @@
 // unlock by videos: they differ only in the controls that they carry.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Sprite.h"
 
 class Image;
 class Text;
-struct Sprite;
 
 namespace Korvel {
 
@@ -19,7 +18,7 @@ class InAppPopupUI : public Component {
  public:
   Ref<Image> weaponImg;
   /// One picture for each of the hub's weapons.
-  std::vector<std::shared_ptr<const Sprite>> weaponSprites;
+  std::vector<Sprite> weaponSprites;
   /// Both optional.
   Ref<Text> remainingAdsText;
   Ref<SceneObject> watchAdButton;

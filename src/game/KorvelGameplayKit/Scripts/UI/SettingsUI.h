@@ -1,15 +1,14 @@
 // The settings screen: graphics, sound, music and the two look sensitivities, all saved as they change.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Sprite.h"
 
 class Button;
 class Slider;
 class Text;
-struct Sprite;
 
 namespace Korvel {
 
@@ -27,7 +26,7 @@ class SettingsUI : public Component {
   Ref<Button> lowGraphicsBtn, highGraphicsBtn;
   /// The image on each one's object shows `onSprite` or `offSprite`, its first label "ON" or "OFF".
   Ref<Button> soundBtn, musicBtn;
-  std::shared_ptr<const Sprite> onSprite, offSprite;
+  Sprite onSprite, offSprite;
   /// Aimed at play or at the main menu each time the screen opens.
   Ref<UIButtonOnClick> backButton;
 

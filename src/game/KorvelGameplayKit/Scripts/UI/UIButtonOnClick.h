@@ -5,7 +5,6 @@
 
 #include "game/KorvelGameplayKit/Scripts/UI/UIState.h"
 #include "platform/core/Event.h"
-#include "platform/scene/Component.h"
 #include "platform/ui/PointerHandler.h"
 
 class Image;
@@ -15,7 +14,7 @@ namespace Korvel {
 enum class ButtonActionType : int32_t { CLICKED, ONDOWN };
 
 /// Goes on an object that has an `Image`.
-class UIButtonOnClick : public Component, public PointerHandler {
+class UIButtonOnClick : public PointerHandler {
  public:
   /// Without this the button only clicks and raises `actionEvent`.
   bool changeState = true;
