@@ -1,0 +1,10 @@
+// The ears of the scene. Sounds are heard from the listener that was enabled last; while none is active,
+// from where the last one was.
+//
+// Disabling a listener is the switch for the game's sound: as long as a disabled one exists, on an active
+// object or not, only sources with `ignoresListenerSwitch` are heard.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class AudioListener : public Component {};
