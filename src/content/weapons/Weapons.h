@@ -1,0 +1,30 @@
+// The game's eleven weapons, in the order of the store.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Template.h"
+
+namespace Korvel {
+class PlayerWeaponData;
+}
+
+namespace content {
+
+inline constexpr int kWeaponCount = 11;
+
+/// Fresh data assets for the hub's `weaponsData`, each with its name, price, picture and rig. A picture is
+/// twice as wide as it is high, on a clear ground.
+std::vector<std::shared_ptr<Korvel::PlayerWeaponData>> MakeWeaponCatalogue();
+
+/// The whole player with that weapon in hand. Its root stands on the ground.
+Template PlayerRig(int weapon);
+
+/// The weapon alone, on `parent`'s layer: centred on its origin, 1 unit long, the muzzle toward +Z.
+SceneObject& AddStoreModel(SceneObject& parent, int weapon);
+
+/// Gives `object`, in the first scene, the bullet camera and its chase camera.
+void FurnishBulletCam(SceneObject& object);
+
+}  // namespace content
