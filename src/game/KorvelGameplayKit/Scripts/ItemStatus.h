@@ -1,0 +1,14 @@
+// The lock on a level or a weapon, and how it is kept in the preferences.
+#pragma once
+
+#include <string_view>
+
+namespace Korvel {
+
+enum class ItemStatus { LOCKED, UNLOCKED };
+
+/// Anything but "UNLOCKED", in any case, reads as locked.
+ItemStatus LoadItemStatus(std::string_view key);
+void SaveItemStatus(std::string_view key, ItemStatus status);
+
+}  // namespace Korvel
