@@ -1,0 +1,194 @@
+// The one object through which the game asks for ads.
+//
+// It owns an adapter for each network, and decides from the remote values whether an ad shows and which
+// network gets the first try. Every request is fire and forget: all that ever comes back is `OnRewardGiven`.
+// It lives as long as its object, so it belongs under a root that is kept.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/KorvelRemoteAds/Scripts/AdNetwork.h"
+#include "game/KorvelRemoteAds/Scripts/DynamicAd.h"
+#include "game/KorvelRemoteAds/Scripts/Singleton.h"
+
+class Camera;
+class Canvas;
+class Text;
+
+namespace admob {
+enum class AppState;
+}
+
+namespace KorvelRemoteAds {
+
+struct FirebaseRCBool;
+struct FirebaseRCJSON;
+struct FirebaseRCString;
+
+class AdNetworks : public Singleton<AdNetworks> {
+ public:
+  /// Networks in the order they are tried.
+  using Order = std::vector<Ref<AdNetwork>>;
+  using RemoteSwitch = std::shared_ptr<FirebaseRCBool>;
+  using RemoteOrder = std::shared_ptr<FirebaseRCString>;
+
+  static constexpr std::string_view REMOVEADS_PREF = "REMOVE_ADS";
+
+  /// Once for each video that the player has watched far enough.
+  static inline ClassWide<Event<>> OnRewardGiven;
+  static inline ClassWide<Event<>> OnRewardedAdNotAvailable;
+  static inline ClassWide<Event<>> OnRewardedAdClosed;
+
+  /// AdMob serves its test units in place of ours.
+  bool enableTestAds = false;
+  /// Found among the descendants on creation.
+  Ref<AdNetwork> applovinHandler;
+  Ref<AdNetwork> admobHandler;
+  /// These hold unless the remote orders replace them.
+  Order appOpenAdSequence, bannerSimpleAdSequence, bannerRectAdSequence, rewardedAdSequence;
+
+  Ref<Canvas> adLoadingCanvas;
+  Ref<SceneObject> rewardedLoadingUI;
+  Ref<Text> adInfoText;
+  Ref<SceneObject> closeButton;
+  Ref<SceneObject> interstitialLoadingUI;
+  Ref<Text> adLoadingTimeText;
+
+  RemoteSwitch showAllAdsRC, showAllAdsRCAmazon;
+  RemoteSwitch showAppOpenRC, showAppOpenRCAmazon;
+  RemoteSwitch showBannerSimpleRC, showBannerSimpleRCAmazon;
+  RemoteSwitch showBannerRectRC, showBannerRectRCAmazon;
+  /// Whether the switches above apply at all, and whether the orders below do as well.
+  RemoteSwitch enableRC, enableRCAmazon;
+  RemoteSwitch enableRCSequence, enableRCSequenceAmazon;
+  RemoteOrder appOpenSequenceRC, appOpenSequenceRCAmazon;
+  RemoteOrder bannerSimpleSequenceRC, bannerSimpleSequenceRCAmazon;
+  RemoteOrder bannerRectSequenceRC, bannerRectSequenceRCAmazon;
+  RemoteOrder rewardedSequenceRCAndroid, rewardedSequenceRCAmazon;
+  std::shared_ptr<FirebaseRCJSON> dynamicAdRC;
+  /// The placement settings in force.
+  DynamicAd dynamicAd;
+
+  /// Once, when the remote values have settled.
+  void InitializeNetworks(std::shared_ptr<const AdSettings> adSettings);
+  bool IsInitialized() const { return isInitialized_; }
+  /// Turns off every ad but the rewarded ones, for good.
+  void RemoveAdPurchased();
+
+  // For the adapters, once their SDK runs. Each asks the flagged networks, if the format is switched on.
+
+  void RequestNewAppOpenAd(bool applovin, bool admob);
+  void RequestSimpleBannerAd(bool applovin, bool admob);
+  void RequestBannerRectAd(bool applovin, bool admob);
+  void RequestNewRewardedAd(bool applovin, bool admob);
+  void RequestNewStaticInterstitialAd();
+
+  void ShowBannerSimpleAd(bool show);
+  void ShowBannerRectAd(bool show);
+  void ShowAppOpenAd();
+  /// The game has no place for a native ad, so these two do nothing.
+  void RequestNativeAd() {}
+  void ShowNativeAd(bool /*show*/) {}
+
+  // Interstitials.
+
+  void ShowInterstitialAdMainmenu();
+  void ShowInterstitialAdLevelSelection();
+  void ShowInterstitialAdPause();
+  void ShowInterstitialAdLevelEnd();
+  void ShowInterstitialAdOnDemand();
+
+  void StartIdleTimeCounting();
+  void StopIdleTimeAdCounting();
+  void StartGameplayBreakTimeCounting();
+  void StopGameplayBreakTimeAdCounting();
+  Sequence GameBreakAdCounting(float maxBreakTime);
+  /// That timer has run out and has not been started again.
+  bool IsIdleTimeAdTriggered() const { return isIdleTimeAdTriggered_; }
+  bool IsGameplayBreakAdTriggered() const { return isGameplayBreakAdTriggered_; }
+
+  // Rewarded videos, which show whatever the switches say.
+
+  void ShowRewardedAd();
+  /// For the wait panel's close button: gives up without an ad.
+  void CancelRewardedWait();
+  void RewardUser();
+
+  // Developer and consent tools.
+
+  void InitializeAdmobHandler();
+  void ShowGDPRConsent();
+  void ShowMaxDebugger();
+  void ShowAdmobInspector();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  using Slots = std::vector<Ref<BaseInterstitialAd>>;
+
+  /// Seconds of game time for which coming back to the app brings no app-open ad.
+  static constexpr float kCooldownAfterAd = 30;
+  static constexpr float kCooldownAfterRewarded = 50;
+
+  void UpdateRemoteData();
+  void UpdatePlacements();
+  Order GetAdNetworkSequenceFromStringArray(const std::vector<std::string>& names) const;
+  /// Ads other than rewarded ones may be requested and shown.
+  bool AdsAllowed() const { return !removeAdsPurchased_ && showAllAds_ && isInitialized_; }
+  void AskNetworks(bool applovin, bool admob, void (AdNetwork::*request)());
+  void HideAllBanners();
+  static void ShowBanner(BannerType type, const Order& order);
+
+  void OnAppStateChanged(admob::AppState state);
+  void HoldBackAppOpen(float cooldown);
+  Sequence WaitForInterstitialCheckToNotShowAppOpen();
+
+  bool SkipDynamicAd(RemoteDynamicAd& placement) const;
+  void ShowPlacement(std::string_view title, const RemoteDynamicAd& placement, const Order& order,
+                     bool showTimerPopup = false);
+  Slots GetInterstitialSequenceFromAdNetworks(const Order& order, bool staticFirst) const;
+  Sequence ShowInterstitialWithSequences(Slots slots, bool showTimerPopup);
+  Sequence ShowAdTimer(float waitTime);
+  Sequence IdleTimeAdCounter(float maxIdleTime);
+  void ShowInterstitialAdIdleTime();
+  void ShowInterstitialAdGameplayBreakTime();
+
+  Sequence ShowRewardedAd_SeperateThread();
+  bool IsAnyRewardedAvailable() const;
+  bool ShowFirstRewarded();
+  /// Shows one of the overlay's two panels, or hides it; the canvas is up while either is.
+  void SetOverlayPanel(SceneObject& panel, bool visible);
+
+  std::shared_ptr<const AdSettings> adSettings_;
+  bool isInitialized_ = false;
+  bool removeAdsPurchased_ = false;
+  bool showAllAds_ = true;
+  bool showAppOpenAds_ = true;
+  bool showBannerSimpleAds_ = true;
+  bool showBannerRectAds_ = true;
+  Order sasMainmenu_, sasLevelSelection_, sasPause_, sasLevelEnd_, sasIdleTime_, sasGameBreak_, sasOnDemand_;
+
+  Ref<Camera> canvasCamera_;
+  int canvasSortingOrder_ = 0;
+
+  // Named for the iPhone, where they began; they work on every platform.
+  bool canShowAppOpenAdIOS_ = false;
+  bool isWaitingForAppopenAdFix_ = false;
+  float appopenWaitTimeToEnableAgainIOS_ = kCooldownAfterAd;
+
+  SequenceHandle idleTimeCoroutine_;
+  SequenceHandle gameplayTimeCoroutine_;
+  bool isIdleTimeAdTriggered_ = false;
+  bool isGameplayBreakAdTriggered_ = false;
+  /// Several videos may be waited for at once, and the close button ends them all.
+  int rewardedWaitsCancelled_ = 0;
+};
+
+}  // namespace KorvelRemoteAds
