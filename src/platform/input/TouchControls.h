@@ -6,11 +6,16 @@
 
 #include <string_view>
 
+#include "platform/core/Math.h"
+
 enum class TouchKey {
   F,  ///< Fire.
   A,  ///< Aim.
   R,  ///< Reload.
 };
+
+/// What a button on the screen, or its twin on the keyboard or mouse, stands for.
+enum class TouchAction { Fire, Aim, Reload, ThrowGrenade, Melee, CycleWeapons, Count };
 
 namespace TouchControls {
 
@@ -29,5 +34,17 @@ bool ButtonDown(std::string_view name);
 
 /// What one count of mouse travel adds up to on a look axis, in axis units times seconds.
 inline constexpr float kLookPerMouseCount = 0.0012f;
+
+// For the controls on the screen.
+
+void SetStick(Vec2 deflection);
+/// Adds to this frame's look, in axis units times seconds.
+void AddLook(Vec2 amount);
+void SetAction(TouchAction action, bool held);
+
+// For the engine.
+
+void SetLive(bool live);
+void BeginFrame();
 
 }  // namespace TouchControls

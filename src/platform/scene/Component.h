@@ -103,12 +103,13 @@ class Component : public Tracked {
   void Refresh();
   void Enter();
   void Leave();
-  void TakeSeats();
   void Retire();
+  static void TellAll(std::string_view callback, const std::function<void(Component&)>& call);
   bool Receive(std::string_view message, double value);
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
+  bool creating_ = false;
   bool created_ = false;
   bool live_ = false;
   bool hadFirstFrame_ = false;

@@ -181,6 +181,7 @@ class SceneObject final : public Tracked {
   void PassDownActivity();
   void RefreshTree();
   void RetireTree();
+  void CollectComponents(Search search, std::vector<Component*>& components);
   void MarkMoved();
   void UpdateWorldPose() const;
 

@@ -1,0 +1,66 @@
+#include "platform/application/Engine.h"
+
+#include "platform/animation/ClipPlayer.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchControls.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/MainQueue.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/SequenceRun.h"
+#include "platform/time/Time.h"
+#include "platform/time/Tween.h"
+
+Engine::Engine(AppSettings settings) {
+  Random::Stream() = Rng(settings.seed);
+  Prefs::Open(settings.dataFolder);
+  Application::Start(std::move(settings));
+}
+
+Engine::~Engine() {
+  Component::TellQuit();
+  SceneGraph::DestroyEverything();
+  Prefs::Close();
+  ClassWideBase::DropAll();
+  MainQueue::Clear();
+}
+
+void Engine::Frame(float realSeconds) {
+  Time::BeginFrame(realSeconds, Application::IsPaused());
+  Input::BeginFrame();
+  TouchControls::BeginFrame();
+  MainQueue::Run();
+
+  // Decided once: an ad that opens halfway through a frame lets that frame finish.
+  const bool playing = !Application::IsPaused();
+  if (playing) {
+    Scenes::RunDueLoad();
+    Component::RunFirstFrames();
+    RunFixedSteps();
+  }
+  if (playing) RunGameFrame();
+  Present();
+  if (playing) SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);
+
+  SceneGraph::DestroyDoomed();
+  Prefs::SaveChanges();
+}
+
+void Engine::RunFixedSteps() {
+  while (Time::TakeFixedStep()) {
+    Component::RunPhysicsSteps();
+    SequenceRun::ResumeDue(SequenceRun::Moment::PhysicsStep);
+  }
+}
+
+void Engine::RunGameFrame() {
+  Component::RunFrames();
+  DelayedCalls::RunDue();
+  SequenceRun::ResumeDue(SequenceRun::Moment::Update);
+  Tween::AdvanceAll();
+  ClipPlayer::RunAll();
+}
+
+void Engine::Present() {}

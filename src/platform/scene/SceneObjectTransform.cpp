@@ -1,0 +1,53 @@
+// World poses are worked out when somebody asks, so the bones of an animal that nobody looks at cost only
+// their animation.
+#include "platform/scene/SceneObject.h"
+
+void SceneObject::SetLocalPose(const Pose& pose) {
+  local_ = pose;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+  local_.position = position;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+  local_.rotation = rotation;
+  MarkMoved();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+  local_.scale = scale;
+  MarkMoved();
+}
+
+void SceneObject::SetAnchorPoint(Vec3 point) {
+  if (std::exchange(anchorPoint_, point) != point) MarkMoved();
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+  SetLocalPosition((parent_ ? parent_->WorldPose().Unapply(position) : position) - anchorPoint_);
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+  SetLocalRotation(parent_ ? glm::normalize(glm::conjugate(parent_->Rotation()) * rotation) : rotation);
+}
+
+void SceneObject::Rotate(Vec3 localAxis, float degrees) {
+  SetLocalRotation(glm::normalize(local_.rotation * AngleAxis(degrees, localAxis)));
+}
+
+void SceneObject::MarkMoved() {
+  // Below a stale object everything is stale already.
+  if (std::exchange(stale_, true)) return;
+  for (const auto& child : children_) child->MarkMoved();
+}
+
+void SceneObject::UpdateWorldPose() const {
+  world_ = local_;
+  world_.position += anchorPoint_;
+  if (parent_) world_ = parent_->WorldPose() * world_;
+  stale_ = false;
+  ++poseVersion_;
+}
