@@ -1,10 +1,14 @@
 #include "app/Backends.h"
 
 #include "backends/headless/HeadlessHost.h"
+#include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
+#include "backends/stb/StbPngEncoder.h"
 #include "platform/core/Backend.h"
 
 void InstallHeadlessBackends() {
   Backend<Host>::Install<HeadlessHost>();
   Backend<HttpClient>::Install<http::CurlClient>();
+  Backend<RenderBackend>::Install<NullRenderBackend>();
+  Backend<PngEncoder>::Install<StbPngEncoder>();
 }

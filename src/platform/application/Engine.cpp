@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/TouchControls.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/rendering/Rendering.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/MainQueue.h"
@@ -63,4 +64,4 @@ void Engine::RunGameFrame() {
   ClipPlayer::RunAll();
 }
 
-void Engine::Present() {}
+void Engine::Present() { Rendering::DrawFrame(); }

@@ -50,6 +50,9 @@ struct ColorRamp {
 
 /// One camera's picture. Its parts are drawn in the order they stand here, with the sky behind them.
 struct PlannedView {
+  /// The sky is a grid over the view, this many cells each way, coloured at its corners.
+  static constexpr int kSkyCells = 24;
+
   std::shared_ptr<const RenderTexture> target;
   Vec3 eye = kZero;
   /// From the world into the camera's frame, and from there into clip space.
@@ -63,6 +66,8 @@ struct PlannedView {
   /// Nearest first.
   std::vector<PlannedMesh> opaque;
   std::vector<PlannedMesh> shadows;
+  /// The opaque meshes that throw those shadows: drawn after them, so that none darkens its own feet.
+  std::vector<PlannedMesh> casters;
   /// By their materials' order, then farthest first.
   std::vector<PlannedMesh> blended;
   std::vector<PlannedParticles> particles;

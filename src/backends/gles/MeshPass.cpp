@@ -1,0 +1,94 @@
+#include "backends/gles/MeshPass.h"
+
+#include <fmt/core.h>
+
+#include <glm/matrix.hpp>
+
+#include "backends/gles/Shaders.h"
+
+namespace gles {
+namespace {
+
+std::string_view DefineOf(Shading shading) {
+  switch (shading) {
+    case Shading::Lit: return "LIT";
+    case Shading::Baked: return "BAKED";
+    case Shading::XRay: return "XRAY";
+    case Shading::Unlit: break;
+  }
+  return "UNLIT";
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetLamps(Program& program, const PlannedMesh& planned) {
+  std::array<Vec4, 2 * PlannedMesh::kMaxLights> lamps;
+  for (int i = 0; i < PlannedMesh::kMaxLights; ++i) {
+    lamps[2 * i] = planned.lights[i].source;
+    lamps[2 * i + 1] = planned.lights[i].color;
+  }
+  program.Set("lamps", lamps);
+}
+
+}  // namespace
+
+void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown) {
+  for (const PlannedMesh& planned : meshes) {
+    const Material& material = *planned.material;
+    const bool opaque = material.blend == Blend::Opaque;
+    const bool textured = material.mainTexture && material.shading != Shading::XRay;
+    const bool mirrored = glm::determinant(glm::mat3(planned.matrices.front())) < 0;
+    Switch(GL_BLEND, !opaque);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    glDepthMask(opaque);
+    glFrontFace(mirrored == upsideDown ? GL_CW : GL_CCW);
+
+    Program& program =
+        Use({DefineOf(material.shading), planned.matrices.size() > 1, textured, material.sway != 0});
+    program.Set("matrices", planned.matrices);
+    program.Set("tint", material.tint);
+    program.Set("surface",
+                Vec4(material.gloss, material.twoSided, material.blend != Blend::Additive, material.sway));
+    if (material.shading == Shading::Lit) SetLamps(program, planned);
+    if (textured) textures_.Of(material.mainTexture).Bind();
+    meshes_.Of(planned.mesh).Draw();
+  }
+}
+
+void MeshPass::DrawShadows(std::span<const PlannedMesh> meshes, Color shade) {
+  if (meshes.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+
+  for (const PlannedMesh& planned : meshes) {
+    Program& program = Use({"SHADOW", planned.matrices.size() > 1});
+    program.Set("matrices", planned.matrices);
+    program.Set("tint", WithAlpha(shade, 1));
+    program.Set("surface", Vec4(0, 0, 1, 0));
+    program.Set("ground", planned.ground);
+    meshes_.Of(planned.mesh).Draw();
+  }
+  glDisable(GL_STENCIL_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Program& MeshPass::Use(const Variant& variant) {
+  auto found = programs_.find(variant);
+  if (found == programs_.end()) {
+    std::string defines = fmt::format("#define {}\n#define MAX_BONES {}\n#define MAX_LIGHTS {}\n",
+                                      variant.shading, Mesh::kMaxBones, PlannedMesh::kMaxLights);
+    if (variant.skinned) defines += "#define SKINNED\n";
+    if (variant.textured) defines += "#define TEXTURED\n#define HAZED\n";
+    if (variant.sways) defines += "#define SWAYS\n";
+    found = programs_.try_emplace(variant, WithView(kMeshVertexSource), kFragmentSource, defines).first;
+  }
+  found->second.Use();
+  return found->second;
+}
+
+}  // namespace gles

@@ -1,0 +1,42 @@
+// Draws meshes, each with the cheapest shader that its material allows.
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "backends/gles/DeviceMesh.h"
+#include "backends/gles/DeviceTexture.h"
+#include "backends/gles/Program.h"
+#include "platform/rendering/FramePlan.h"
+
+namespace gles {
+
+class MeshPass {
+ public:
+  explicit MeshPass(DeviceTextures& textures) : textures_(textures) {}
+
+  /// `upsideDown` says that the view is flipped, which turns every triangle's winding round.
+  void Draw(std::span<const PlannedMesh> meshes, bool upsideDown);
+  /// Multiplies the ground by `shade` inside the meshes' outlines, once where they overlap.
+  void DrawShadows(std::span<const PlannedMesh> meshes, Color shade);
+  void DropUnused() { meshes_.DropUnused(); }
+
+ private:
+  /// What tells one mesh shader from another.
+  struct Variant {
+    std::string_view shading;
+    bool skinned = false;
+    bool textured = false;
+    bool sways = false;
+
+    auto operator<=>(const Variant&) const = default;
+  };
+
+  Program& Use(const Variant& variant);
+
+  DeviceTextures& textures_;
+  DeviceCopies<Mesh, DeviceMesh> meshes_;
+  std::map<Variant, Program> programs_;
+};
+
+}  // namespace gles

@@ -1,0 +1,166 @@
+#include "platform/rendering/ViewPlanner.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/rendering/Light.h"
+#include "platform/rendering/ParticleShapes.h"
+#include "platform/rendering/ParticleSystem.h"
+#include "platform/rendering/PostVolume.h"
+#include "platform/rendering/Quality.h"
+#include "platform/rendering/RenderTexture.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/scene/SceneObject.h"
+
+namespace {
+
+constexpr float kNakedEyeFov = 65;
+/// Farther than this, a shadow is thinner than a pixel.
+constexpr float kShadowDistance = 110;
+/// The ground under a shadow is taken to be flat for this far around.
+constexpr float kGroundProbe = 0.8f;
+const Material kPlainMaterial;
+
+/// The field of view in radians, kept to what a projection can show.
+float OpeningOf(const Camera& camera) { return Radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)); }
+
+PlannedView EmptyView(const Camera& camera, const Environment* environment) {
+  const Pose eye{camera.Object().Position(), camera.Object().Rotation()};
+  const Vec2 size = camera.ViewSize();
+  PlannedView view{
+      .target = camera.targetTexture,
+      .eye = eye.position,
+      .view = glm::inverse(eye.Matrix()),
+      .projection =
+          glm::perspectiveLH_NO(OpeningOf(camera), size.x / size.y, camera.nearClip, camera.farClip),
+      .clearMode = camera.clearMode,
+      .background = camera.backgroundColor,
+      .atmosphere = camera.atmosphere.value_or(environment ? environment->atmosphere : Atmosphere{}),
+  };
+  if (const auto volume = camera.Object().Get<PostVolume>();
+      camera.postProcessing && volume && volume->IsLive()) {
+    view.postEffect = ColorRamp{volume->shadows, volume->highlights};
+  }
+  return view;
+}
+
+bool IsSkinned(const Renderer& renderer) {
+  return !renderer.mesh->restPoses.empty() && !renderer.bones.empty();
+}
+
+Bounds WorldBounds(const Renderer& renderer) {
+  const Bounds& local = renderer.mesh->GetBounds();
+  const Pose& pose = renderer.Object().WorldPose();
+  const Vec3 center = pose.Apply(local.Center());
+  const Vec3 half = local.Size() * 0.5f * pose.scale;
+  // Bones can carry a vertex about as far as the whole body is long: a rearing bear, a fallen stag.
+  const Vec3 reach = IsSkinned(renderer) ? Vec3(2 * Length(half))
+                                         : glm::abs(pose.rotation * Vec3(half.x, 0, 0)) +
+                                               glm::abs(pose.rotation * Vec3(0, half.y, 0)) +
+                                               glm::abs(pose.rotation * Vec3(0, 0, half.z));
+  return {center - reach, center + reach};
+}
+
+std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
+  const Mat4 own = renderer.Object().WorldPose().Matrix();
+  if (!IsSkinned(renderer)) return {own};
+  const std::vector<Pose>& rests = renderer.mesh->restPoses;
+  std::vector<Mat4> matrices(std::min<size_t>(rests.size(), Mesh::kMaxBones), own);
+  for (size_t i = 0; i < std::min(matrices.size(), renderer.bones.size()); ++i) {
+    if (const SceneObject* bone = renderer.bones[i].Get()) {
+      matrices[i] = bone->WorldPose().Matrix() * glm::inverse(rests[i].Matrix());
+    }
+  }
+  return matrices;
+}
+
+float DistanceTo(const Bounds& box, Vec3 point) {
+  return Distance(glm::clamp(point, box.min, box.max), point);
+}
+
+}  // namespace
+
+PlannedView ViewPlanner::Plan(const Camera& camera) {
+  ViewPlanner planner(camera);
+  Roster<Renderer>::ForEach([&](const Renderer& renderer) { planner.Consider(renderer); });
+  planner.Sort();
+  Roster<ParticleSystem>::ForEach([&](const ParticleSystem& system) {
+    if (!HasLayer(camera.cullingMask, system.Object().GetLayer())) return;
+    PlannedParticles shaped = ShapeParticles(system, camera.Object().WorldPose(), planner.view_.atmosphere);
+    if (!shaped.vertices.empty()) planner.view_.particles.push_back(std::move(shaped));
+  });
+  return std::move(planner.view_);
+}
+
+ViewPlanner::ViewPlanner(const Camera& camera)
+    : camera_(camera),
+      environment_(camera.atmosphere ? nullptr : Environment::Current()),
+      view_(EmptyView(camera, environment_)),
+      frustum_(view_.projection * view_.view),
+      magnification_(std::max(std::tan(Radians(kNakedEyeFov) / 2) / std::tan(OpeningOf(camera) / 2), 1.0f)) {
+  Roster<Light>::ForEach([&](const Light& light) { lights_.push_back(&light); });
+}
+
+void ViewPlanner::Consider(const Renderer& renderer) {
+  const Layer layer = renderer.Object().GetLayer();
+  if (!HasLayer(camera_.cullingMask, layer) || !renderer.mesh || renderer.mesh->vertices.empty()) return;
+  if (renderer.highQualityOnly && Quality::Level() == QualityLevel::Low) return;
+  const Bounds box = WorldBounds(renderer);
+  const float distance = DistanceTo(box, view_.eye);
+  if (distance > renderer.drawDistance * magnification_ || !frustum_.Touches(box)) return;
+
+  PlannedMesh planned{renderer.mesh, renderer.material ? renderer.material.get() : &kPlainMaterial,
+                      WorldMatrices(renderer)};
+  planned.distance = distance;
+  if (planned.material->shading == Shading::Lit) planned.lights = LightsOn(box, layer);
+
+  if (planned.material->blend != Blend::Opaque) {
+    view_.blended.push_back(std::move(planned));
+  } else if (renderer.castsShadow) {
+    if (distance < kShadowDistance * magnification_) AddShadow(planned, renderer.Object().Position());
+    view_.casters.push_back(std::move(planned));
+  } else {
+    view_.opaque.push_back(std::move(planned));
+  }
+}
+
+void ViewPlanner::AddShadow(PlannedMesh shadow, Vec3 foot) {
+  const Vec3 sun = view_.atmosphere.towardSun;
+  if (!environment_ || !environment_->groundHeight || sun.y <= 0) return;
+  const auto& height = environment_->groundHeight;
+  // A bird's shadow lies far from the spot below it.
+  Vec3 spot = foot - sun * (std::max(foot.y - height(foot.x, foot.z), 0.0f) / sun.y);
+  spot.y = height(spot.x, spot.z);
+  const Vec3 normal = Normalized(
+      {height(spot.x - kGroundProbe, spot.z) - height(spot.x + kGroundProbe, spot.z), 2 * kGroundProbe,
+       height(spot.x, spot.z - kGroundProbe) - height(spot.x, spot.z + kGroundProbe)});
+  shadow.ground = {normal, -glm::dot(normal, spot)};
+  view_.shadows.push_back(std::move(shadow));
+}
+
+std::array<PlannedLight, PlannedMesh::kMaxLights> ViewPlanner::LightsOn(const Bounds& box,
+                                                                        Layer layer) const {
+  std::array<PlannedLight, PlannedMesh::kMaxLights> chosen;
+  std::array<float, PlannedMesh::kMaxLights> strengths{};
+  for (const Light* light : lights_) {
+    if (!HasLayer(light->cullingMask, layer) || light->range <= 0) continue;
+    const SceneObject& lamp = light->Object();
+    const bool point = light->type == LightType::Point;
+    const float strength =
+        light->intensity * (point ? 1 - DistanceTo(box, lamp.Position()) / light->range : 1);
+    const auto weakest = std::ranges::min_element(strengths);
+    if (strength <= *weakest) continue;
+    *weakest = strength;
+    chosen[weakest - strengths.begin()] = {
+        point ? Vec4(lamp.Position(), 1) : Vec4(-lamp.Forward(), 0),
+        Vec4(Vec3(light->color) * light->intensity, point ? 1 / light->range : 0)};
+  }
+  return chosen;
+}
+
+void ViewPlanner::Sort() {
+  std::ranges::stable_sort(view_.opaque, {}, &PlannedMesh::distance);
+  std::ranges::stable_sort(view_.blended, {}, [](const PlannedMesh& mesh) {
+    return std::pair(mesh.material->order, -mesh.distance);
+  });
+}

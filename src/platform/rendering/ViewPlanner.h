@@ -1,0 +1,31 @@
+// Works out one camera's picture: what it sees, in which order, and under which lights.
+#pragma once
+
+#include <vector>
+
+#include "platform/rendering/FramePlan.h"
+#include "platform/rendering/Frustum.h"
+
+class Light;
+class Renderer;
+
+class ViewPlanner {
+ public:
+  static PlannedView Plan(const Camera& camera);
+
+ private:
+  explicit ViewPlanner(const Camera& camera);
+
+  void Consider(const Renderer& renderer);
+  void AddShadow(PlannedMesh shadow, Vec3 foot);
+  std::array<PlannedLight, PlannedMesh::kMaxLights> LightsOn(const Bounds& box, Layer layer) const;
+  void Sort();
+
+  const Camera& camera_;
+  const Environment* environment_;
+  PlannedView view_;
+  Frustum frustum_;
+  /// How many times nearer than to the naked eye things look.
+  float magnification_;
+  std::vector<const Light*> lights_;
+};
