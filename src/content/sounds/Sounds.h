@@ -85,7 +85,7 @@ enum class Sound {
 };
 
 /// Animals that sound alike.
-enum class Family { Deer, Antelope, Goat, Cattle, Horse, Boar, Bear, Cat, Dog, Elephant, Small, Bird };
+enum class Family { Deer, Antelope, Goat, Cattle, Boar, Bear, Cat, Dog, Small, Bird };
 enum class Call { Hit, Attack, Death };
 
 /// Always the same clip for the same sound.
