@@ -1,6 +1,7 @@
 // The list of levels, with the panel that describes the chosen one and starts it.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ class LevelSelectionUI : public Component {
   int currentIndex = 0;
   /// The level whose page the list shows.
   int currentLevelIndex = 0;
+
+  /// A level that asks for head or lung shots takes only one of `preciseWeapons` as the selected weapon.
+  static bool IsWeaponFitFor(int levelIndex, std::initializer_list<int> preciseWeapons);
 
   /// Brings the buttons' locks up to date.
   void UpdateUI();

@@ -15,6 +15,7 @@ class Text;
 
 namespace Korvel {
 
+class PlayerWeaponData;
 class UIButtonOnClick;
 
 class StoreUI : public UIContainer {
@@ -66,6 +67,7 @@ class StoreUI : public UIContainer {
 
  private:
   void Browse(int step);
+  void ShowPrices(const PlayerWeaponData& weapon);
   void ShowStats();
 
   Ref<Animator> myAnimator;

@@ -34,7 +34,6 @@ class Tutorial : public Component {
   int GetCurrentStep() const { return currentStep; }
 
  protected:
-  void OnFirstFrame() override;
   void OnFrame() override;
 
  private:

@@ -23,7 +23,7 @@ class Image;
 class OffscreenIndicator;
 class Text;
 class TweenAnimation;
-struct AudioClip;
+class AudioClip;
 
 namespace Korvel {
 
@@ -207,12 +207,17 @@ class UIManager : public Singleton<UIManager> {
  private:
   void EnterMainMenu();
   void EnterGame();
-  void HideIndicator();
+  void EnterFailure(const Screens& shown, std::string_view analyticsEvent);
   void ShowRoots(const Screens& shown);
+  void ShowWeaponOffers(const Screens& shown);
   void SetCameraMode(bool cameraMode);
+  void UpdatePlayerHealth();
+  void HideIndicator();
+  void RenewIndicator();
 
   Sequence LoadAsyncScene(std::string sceneName);
   Sequence SimulateLoadingScreen(float maxLoadingTime);
+  void BeginLoadingScreen();
   void EndLoadingScreen();
   void SceneAsync_completed(SceneLoad& load);
   void StartTheGame();
@@ -229,6 +234,7 @@ class UIManager : public Singleton<UIManager> {
   Ref<AudioSource> myAudioSource;
   Ref<DailyRewards> dailyRewardPanel;
   std::shared_ptr<SceneLoad> sceneAsync;
+  SequenceHandle xRayHint;
 };
 
 }  // namespace Korvel
