@@ -6,8 +6,7 @@
 
 #include "game/KorvelGameplayKit/Scripts/ItemStatus.h"
 #include "platform/core/Random.h"
-
-struct Sprite;
+#include "platform/ui/Sprite.h"
 
 namespace Korvel {
 
@@ -26,7 +25,7 @@ class Level {
   int headshotCount = 0;
   /// Also the preference key of the lock.
   std::string displayName;
-  std::shared_ptr<const Sprite> displaySprite;
+  Sprite displaySprite;
   bool isFree = false;
   ItemStatus levelstatus = ItemStatus::LOCKED;
   /// Whether the level list shows the reward. It is paid either way.

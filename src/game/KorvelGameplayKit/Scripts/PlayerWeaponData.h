@@ -1,13 +1,11 @@
 // One weapon of the catalogue: its rig, its price, and how far the player is from owning it.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "game/KorvelGameplayKit/Scripts/ItemStatus.h"
 #include "platform/scene/Template.h"
-
-struct Sprite;
+#include "platform/ui/Sprite.h"
 
 namespace Korvel {
 
@@ -17,7 +15,7 @@ class PlayerWeaponData {
 
   /// Also the preference key of the lock.
   std::string weaponName;
-  std::shared_ptr<const Sprite> weaponSpriteForDisplay;
+  Sprite weaponSpriteForDisplay;
   /// The whole player rig that carries this weapon.
   Template playerPrefab;
   /// Always unlocked; nothing is ever saved for it.
