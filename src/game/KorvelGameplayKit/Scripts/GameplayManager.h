@@ -36,6 +36,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   static constexpr const char* TOTALCOINS_PREFS = "TOTALCOINS";
   static constexpr const char* TOTALBIRDS_KILLED = "TOTALBIRDSKILL";
   static constexpr const char* INTRO_CUTSCENE = "INTRO_CUTSCENE";
+  /// The weapon that the second level gives away.
+  static constexpr int kGiftWeapon = 2;
 
   // Set by the designer.
 
@@ -200,6 +202,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void Complete();
   void CloseTheHunt();
   void ShowWorldObjects(bool show);
+  /// Pays and unlocks, without a screen, for a player who left before the ending could show.
+  void KeepWinQuietly(int completedLevelNo);
   bool IsWeaponGiftDue(int completedLevelNo) const;
   /// Unlocks and saves the level that follows, and returns its index.
   int UnlockLevelAfter(int completedLevelNo);

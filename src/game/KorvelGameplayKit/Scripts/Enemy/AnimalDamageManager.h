@@ -36,7 +36,7 @@ class AnimalDamageManager : public Component {
 
  private:
   bool IsDead() const;
-  void LeaveCorpse();
+  void LeaveCorpse(float seconds);
 
   Ref<GenericAnimal> genericAnimal;
 };

@@ -204,7 +204,7 @@ class GenericAnimal : public Component {
   double lastAttackTime = 0;
 
   std::shared_ptr<const AnimationClip> deathAnimClip;
-  int currentStep = 0;
+  size_t currentStep = 0;
   float lastFootStepAudioTime = 0;
   bool isPlayingLastFootstepSound = false;
 };

@@ -17,7 +17,6 @@ namespace Korvel {
 namespace {
 
 constexpr int kHitPointsPerPercent = 10;
-constexpr int kGiftWeapon = 2;
 
 constexpr int kXRayGlowChild = 1;
 constexpr float kXRayFirstHint = 10;
@@ -79,9 +78,9 @@ void UIManager::ShowAchievementCoinsUI(int coins) {
 void UIManager::UnlockAndUpdateWeapon() {
   const auto hub = GameplayManager::Instance();
   ToggleUnlockWeaponPanal(true);
-  hub->UnlockWeapon(kGiftWeapon);
+  hub->UnlockWeapon(GameplayManager::kGiftWeapon);
   if (unlockedWeaponSprite)
-    unlockedWeaponSprite->sprite = *hub->weaponsData.at(kGiftWeapon)->weaponSpriteForDisplay;
+    unlockedWeaponSprite->sprite = hub->weaponsData.at(GameplayManager::kGiftWeapon)->weaponSpriteForDisplay;
 }
 
 void UIManager::ToggleUnlockWeaponPanal(bool toggle) {
