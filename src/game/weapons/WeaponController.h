@@ -4,7 +4,8 @@
 // As it stands it is a self-loading gun with a one-piece reload. Each controller passes its `Traits` and
 // overrides the steps in which it differs.
 //
-// The pause screen deactivates the rig, which ends every sequence here; `OnEnable` picks up what was left.
+// The pause screen deactivates the rig, which ends every sequence here; the first frame back picks up what
+// was left.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,7 @@
 #include "platform/scene/Template.h"
 
 class Animation;
-class AnimationClip;
+struct AnimationClip;
 class AudioClip;
 class AudioSource;
 class Camera;
@@ -54,7 +55,7 @@ class WeaponController : public Component {
   Clip fireAnim, reloadAnim, readyAnim, hideAnim;
   float fireAnimSpeed = 1.1f;
 
-  /// The spent case; a weapon may have none.
+  /// The spent case.
   Template shell;
   Ref<SceneObject> shellPos;
   float shellejectdelay = 0;
@@ -93,22 +94,26 @@ class WeaponController : public Component {
     bool hasReloadButton = true;
     /// The bullet camera rides on its slow-motion bullet.
     bool followsBullet = true;
+    bool ejectsAtShot = true;
     /// The farthest forward that a shot jolts the model.
     float kickLimit = -0.01f;
   };
+
+  /// How far an analogue trigger must be pulled to count.
+  static constexpr float kAxisPull = 0.1f;
 
   enum class Stance { Retracted, Running, Aiming, Hip };
 
   explicit WeaponController(Traits traits) : traits_(traits) {}
 
   void OnCreate() override;
-  void OnEnable() override;
+  void OnDisable() override { interrupted_ = true; }
   void OnFirstFrame() override;
   void OnFrame() override;
 
   /// One shot, with whatever must follow it before the next.
   virtual Sequence setfire();
-  /// The reload's clips and sounds, with a `Refill` among them. After a pause it runs again from the start.
+  /// The reload's clips, sounds and rounds. After a pause it runs again from the start.
   virtual Sequence setreload();
   /// Sends the round on its way.
   virtual void Discharge();
@@ -117,7 +122,6 @@ class WeaponController : public Component {
   virtual void UpdateMechanism(Stance) {}
   /// Whether the model makes way for the scope overlay.
   virtual bool UsesScopeView() const { return false; }
-  virtual bool WantsCrosshair(Stance stance) const { return stance == Stance::Hip; }
   virtual bool WantsEmptyClick() const;
   virtual bool IsShotRefused() const { return false; }
   /// The weapon has been raised, or put in order after a pause.
@@ -129,10 +133,9 @@ class WeaponController : public Component {
   void PlayShotSound();
   /// A weapon clip is playing, or a fire cycle is between two of its clips.
   bool IsClipPlaying() const;
+  void Flash();
   void ShowImpact();
   void Kick();
-  /// Swaps the clip for a full one, once in a reload. Rounds left in the old one are lost.
-  void Refill();
   void TakeFromReserve(int rounds);
   /// Plays a reload clip, with the refill at its middle.
   Sequence ReloadWith(Clip clip, Sound sound);
@@ -140,9 +143,9 @@ class WeaponController : public Component {
   Ref<raycastfire> weaponfirer;
   Ref<Animation> myanimation;
   bool canfire = true;
-  float weaponnextfield = 0;
 
  private:
+  void PickUpAfterPause();
   const PlayerInput& Commands() const;
   void EaseZoom();
   void StartHandOffs();
@@ -150,6 +153,8 @@ class WeaponController : public Component {
   void TakeStance(Stance stance);
   void HandleEmptyClip();
   Sequence RunReload();
+  /// Swaps the clip for a full one, once in a reload. Rounds left in the old one are lost.
+  void Refill();
   Sequence HandOff(Ref<SceneObject> tool, const char* message);
   void EndHandOff();
 
@@ -160,12 +165,14 @@ class WeaponController : public Component {
 
   float recoil = 5;
   float nextField = 0;
+  float weaponnextfield = 0;
   Vec3 wantedrotation = kZero;
   bool canaim = true;
   bool canreload = true;
   bool retract = false;
   bool isreloading = false;
   bool refilled_ = false;
+  bool interrupted_ = false;
   Ref<SceneObject> toolInHand_;
   SequenceHandle fireCycle_, flash_;
 };

@@ -78,8 +78,6 @@ class playercontroller : public Component {
   void OnFrame() override;
 
  private:
-  enum class Life { Alive, Falling, Dead };
-
   void StandOnGround();
   void Fall();
   void PlayFootsteps();
@@ -105,5 +103,5 @@ class playercontroller : public Component {
   /// Game time before which no landing is heard.
   float nextcheck = 0;
   Vec3 lastPlayerPos = kZero;
-  Life life_ = Life::Alive;
+  bool dead_ = false;
 };
