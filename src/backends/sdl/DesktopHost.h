@@ -1,0 +1,14 @@
+// The desktop around the window: its browser and mail program, and its network.
+#pragma once
+
+#include "platform/application/Host.h"
+
+namespace sdl {
+
+class DesktopHost final : public Host {
+ public:
+  bool OpenLink(const std::string& url) override;
+  Reachability NetworkReachability() override;
+};
+
+}  // namespace sdl
