@@ -4,6 +4,7 @@
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
 #include "backends/stb/StbPngEncoder.h"
+#include "backends/sdl/DesktopHost.h"
 #include "platform/core/Backend.h"
 
 void InstallHeadlessBackends() {
@@ -12,3 +13,7 @@ void InstallHeadlessBackends() {
   Backend<RenderBackend>::Install<NullRenderBackend>();
   Backend<PngEncoder>::Install<StbPngEncoder>();
 }
+
+void InstallDrawingBackends() {}
+
+void InstallDesktopBackends() { Backend<Host>::Install<sdl::DesktopHost>(); }

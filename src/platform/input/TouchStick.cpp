@@ -15,7 +15,7 @@ constexpr float kReach = 0.35f;
 
 void TouchStick::OnDrag(const PointerEvent& event) {
   const auto rect = Object().Get<UiRect>();
-  const Vec2 offset = (rect->ToLocal(event.position) - rect->Local().Center()) / (rect->size.x * kReach);
+  const Vec2 offset = (rect->ToLocal(event.position) - rect->Local().Centre()) / (rect->size.x * kReach);
   Deflect(offset / std::max(glm::length(offset), 1.0f));
 }
 

@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+
+#include "backends/headless/HeadlessHost.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using App = EngineTest;
+
+TEST_F(App, OpensOnlyWebMailAndStoreLinks) {
+  for (const char* url : {"https://example.com/a", "file:///etc/passwd", "--help", "MAILTO:a@example.com", "",
+                          "market://details?id=a", "javascript:alert(1)"}) {
+    Application::OpenUrl(url);
+  }
+  EXPECT_THAT(HeadlessHost::Current().openedLinks,
+              testing::ElementsAre("https://example.com/a", "MAILTO:a@example.com", "market://details?id=a"));
+  EXPECT_EQ(Logged("is not of a kind"), 4);
+}
+
+TEST(DateTime, ReadsOnlyRealTimesInItsOwnForm) {
+  EXPECT_EQ(DateTimeText(*ParseDateTime("2028-02-28 23:59:07") + std::chrono::hours(24)), "2028-02-29 23:59:07");
+  for (const char* text : {"", "tomorrow", "2027-02-29 10:00:00", "2027-01-01 10:61:00", "2027-01-01T10:00:00",
+                           "2027-01-01 1x:00:00", "2027-01-01 10:00:00 "}) {
+    EXPECT_FALSE(ParseDateTime(text)) << text;
+  }
+}
+
+}  // namespace
