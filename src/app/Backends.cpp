@@ -1,5 +1,6 @@
 #include "app/Backends.h"
 
+#include "backends/gles/GlesBackend.h"
 #include "backends/headless/HeadlessHost.h"
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
@@ -14,6 +15,6 @@ void InstallHeadlessBackends() {
   Backend<PngEncoder>::Install<StbPngEncoder>();
 }
 
-void InstallDrawingBackends() {}
+void InstallDrawingBackends() { Backend<RenderBackend>::Install<gles::GlesBackend>(); }
 
 void InstallDesktopBackends() { Backend<Host>::Install<sdl::DesktopHost>(); }
