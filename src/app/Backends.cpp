@@ -1,6 +1,7 @@
 #include "app/Backends.h"
 
 #include "backends/gles/GlesBackend.h"
+#include "backends/freetype/FreeTypeFonts.h"
 #include "backends/headless/HeadlessHost.h"
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
@@ -13,6 +14,7 @@ void InstallHeadlessBackends() {
   Backend<HttpClient>::Install<http::CurlClient>();
   Backend<RenderBackend>::Install<NullRenderBackend>();
   Backend<PngEncoder>::Install<StbPngEncoder>();
+  Backend<FontBackend>::Install<freetype::FreeTypeFonts>();
 }
 
 void InstallDrawingBackends() { Backend<RenderBackend>::Install<gles::GlesBackend>(); }

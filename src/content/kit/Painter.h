@@ -5,14 +5,12 @@
 //   })};
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "content/kit/Shape.h"
-
-class Texture;
+#include "platform/rendering/Texture.h"
 
 namespace content {
 
@@ -39,12 +37,15 @@ class Painter {
   void Fill(const Shape& shape, const Ink& ink, float blur = 0);
   void Erase(const Shape& shape, float blur = 0);
 
-  /// Four bytes to a pixel, from the bottom row up.
-  std::vector<uint8_t> Pixels() const;
+  /// `bitmap` must have the sheet's size in pixels.
+  void CopyTo(Bitmap& bitmap) const;
 
  private:
   template <class Blend>
   void Cover(const Shape& shape, float blur, Blend blend);
+
+  /// The colour that a clear pixel lends to its neighbours when the picture is scaled.
+  Color ColorAround(int x, int y, Color fallback) const;
 
   Vec2 size_;
   float pixelsPerUnit_;
@@ -55,6 +56,6 @@ class Painter {
 };
 
 /// A texture of `size` times `pixelsPerUnit` pixels. `draw` runs later, so it must capture by value.
-std::shared_ptr<const Texture> Paint(Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> draw);
+std::shared_ptr<Texture> Paint(Vec2 size, float pixelsPerUnit, std::function<void(Painter&)> draw);
 
 }  // namespace content

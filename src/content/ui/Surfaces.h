@@ -5,12 +5,11 @@
 
 namespace content::surfaces {
 
-/// How far the shadow of a card reaches beyond it.
-inline constexpr float kShadowReach = 32;
+/// The darker side that shows under the face of a button.
+inline constexpr float kButtonLip = 5;
 
 const Sprite& Panel(PanelStyle style);
 const Sprite& ButtonFace(ButtonStyle style);
-const Sprite& CardShadow();
 /// The lighter strip at the top of a popup.
 const Sprite& PopupHeader();
 /// White, with round ends at any size.
@@ -18,13 +17,14 @@ const Sprite& Capsule();
 /// The same with a gloss, for the filled part of a bar.
 const Sprite& Bar();
 const Sprite& Knob();
+const Sprite& Toggle(bool on);
 /// White: a disc, a thin ring, and a light that fades to its edge.
 const Sprite& Disc();
 const Sprite& Ring();
 const Sprite& Glow();
 /// White at the top and clear at the bottom.
 const Sprite& Fade();
-/// Wooded ridges at dusk, 21:9.
+/// Wooded ridges at dusk.
 const Sprite& Forest();
 
 }  // namespace content::surfaces

@@ -13,6 +13,7 @@
 #include "platform/time/SequenceRun.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tween.h"
+#include "platform/ui/Ui.h"
 
 Engine::Engine(AppSettings settings) {
   Random::Stream() = Rng(settings.seed);
@@ -41,6 +42,7 @@ void Engine::Frame(float realSeconds) {
     Component::RunFirstFrames();
     RunFixedSteps();
   }
+  Ui::RunEvents();
   if (playing) RunGameFrame();
   Present();
   if (playing) SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);

@@ -11,8 +11,6 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Fits the sprite inside the rectangle instead of stretching it.
   bool preserveAspect = false;
-  /// Leaves out the middle of a nine-slice sprite: a frame or a shadow costs only its rim.
-  bool hollow = false;
 
   void Draw(UiBrush& brush, const Rect& area) override;
 };

@@ -7,6 +7,7 @@ struct Rect {
   Vec2 min{0, 0};
   Vec2 max{0, 0};
 
+  bool operator==(const Rect&) const = default;
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }
   /// The point at these fractions of its width and height.

@@ -25,7 +25,7 @@ class ScrollView : public PointerHandler {
   bool TakesDrags() const override { return true; }
 
  protected:
-  void OnCreate() override;
+  void OnEnable() override;
   void OnFrame() override;
 
  private:

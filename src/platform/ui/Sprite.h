@@ -11,6 +11,8 @@ struct Sprite {
   float border = 0;
   /// How many of the texture's pixels make one design unit of that rim.
   float pixelsPerUnit = 1;
+  /// The outer part of the rim, which is drawn beyond the element's rectangle: room for a shadow.
+  float overhang = 0;
 
   explicit operator bool() const { return texture != nullptr; }
   bool operator==(const Sprite&) const = default;

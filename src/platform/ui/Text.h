@@ -16,7 +16,7 @@ struct TextStyle {
   float size = 24;
   TextAlign align = TextAlign::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
-  /// Breaks lines between words at the rectangle's width. Text that still does not fit is set smaller.
+  /// Breaks lines between words at the width of the rectangle. Either way, text too large for it shrinks.
   bool wrap = false;
   /// The distance between lines, in sizes.
   float lineSpacing = 1.25f;

@@ -7,6 +7,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Rect.h"
 
+class Camera;
+class UiDrawList;
+
 namespace Ui {
 
 struct Control {
@@ -24,11 +27,15 @@ struct Control {
 std::vector<Control> PressableControls();
 /// The element that would stop a press at this screen position, if any.
 Ref<SceneObject> ElementAt(Vec2 position);
+/// Whether a press could reach this object now.
+bool IsPressable(const SceneObject& object);
 /// The text of every label that is showing, covered or not.
 std::vector<std::string> ShownTexts();
 
 /// For the engine: follows the screen's size and hands out this frame's pointer events. It also runs while
 /// the app is paused.
 void RunEvents();
+/// For the engine: draws the canvases of `camera`, or for null the overlays.
+void Paint(const Camera* camera, UiDrawList& list);
 
 }  // namespace Ui

@@ -1,0 +1,64 @@
+#include "platform/ui/OffscreenIndicator.h"
+
+#include <fmt/core.h>
+
+#include "platform/application/Application.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/IndicatorTarget.h"
+#include "platform/ui/Typesetting.h"
+#include "platform/ui/UiBrush.h"
+
+namespace {
+
+constexpr Vec2 kLabelHalfSize{60, 12};
+
+/// The way from the middle of the screen toward a point that is out of view.
+Vec2 Bearing(const SceneObject& camera, Vec3 point) {
+  const Vec3 toward = point - camera.Position();
+  Vec2 bearing{glm::dot(toward, camera.Right()), glm::dot(toward, camera.Up())};
+  // What is behind the player is found by turning round, not by looking up or down.
+  const float behind = std::max(-glm::dot(toward, camera.Forward()), 0.0f);
+  bearing.x += std::copysign(behind, bearing.x);
+  return bearing == Vec2(0) ? Vec2(1, 0) : glm::normalize(bearing);
+}
+
+}  // namespace
+
+std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
+  std::vector<Mark> marks;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return marks;
+  const Rect screen{{0, 0}, Screen::Size()};
+  const Vec2 reach = screen.Centre() - margin * Canvas::ScaleFactor();
+  Roster<IndicatorTarget>::ForEach([&](const IndicatorTarget& target) {
+    const Vec3 point = target.Object().Position() + kUp * target.height;
+    const float distance = target.GetDistanceFromCamera(camera->Object().Position());
+    if (const Vec3 seen = camera->WorldToScreen(point); seen.z > 0 && screen.Contains(seen)) {
+      marks.push_back({seen, true, 0, distance});
+      return;
+    }
+    // On an oval, which keeps the arrows out of the corners where the HUD is.
+    const Vec2 bearing = Bearing(camera->Object(), point);
+    const Vec2 position = screen.Centre() + bearing / glm::length(bearing / reach);
+    marks.push_back({position, false, Degrees(std::atan2(bearing.y, bearing.x)), distance});
+  });
+  return marks;
+}
+
+void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
+  const float scale = Canvas::ScaleFactor();
+  const float half = markSize / 2;
+  for (const Mark& mark : Marks()) {
+    const Vec2 way{std::cos(Radians(mark.angle)), std::sin(Radians(mark.angle))};
+    // A marker stands on its point; the distance goes over it, or on an arrow's inner side.
+    const Vec2 centre = mark.inView ? Vec2(0, half) : Vec2(0);
+    const Vec2 label = mark.inView ? Vec2(0, markSize + kLabelHalfSize.y / 2) : way * markSize * Vec2(-1.3f, -1);
+
+    brush.SetFrame({mark.position, way * scale, Vec2(-way.y, way.x) * scale});
+    brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
+    brush.SetFrame({mark.position + label * scale, {scale, 0}, {0, scale}});
+    Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
+        .Draw(brush, kWhite, WithAlpha(kBlack, 0.6f));
+  }
+}
