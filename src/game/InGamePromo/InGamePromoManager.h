@@ -51,7 +51,7 @@ class InGamePromoManager : public Singleton<InGamePromoManager> {
   void InitPermanentPromoAppUI();
   void InitRandomPromoAppUI();
   void Fill(Slot& slot, const PromoApp& app);
-  static Sequence AnimateScreenShots(Ref<Image> img, std::vector<std::shared_ptr<const Sprite>> sprites);
+  static Sequence AnimateScreenShots(Ref<Image> img, std::vector<Sprite> sprites);
 
   Ref<Canvas> promoCanvas_;
 };

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/KorvelRemoteAds/Scripts/TargetPlatform.h"
+#include "platform/ui/Sprite.h"
 
-struct Sprite;
-class VideoClip;
+struct VideoClip;
 
 namespace Korvel {
 
@@ -19,10 +19,10 @@ struct PromoApp {
   std::string appURLIOS;
   std::string appURLAndroid;
   std::string appURLAmazon;
-  std::shared_ptr<const Sprite> appIcon;
+  Sprite appIcon;
   /// Without one, the screenshots are shown in turn.
   std::shared_ptr<const VideoClip> promoVideo;
-  std::vector<std::shared_ptr<const Sprite>> appScreenshots;
+  std::vector<Sprite> appScreenshots;
   /// The app for the promotion screen's permanent slot.
   bool isFixed = false;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/KorvelRemoteAds/Scripts/BaseBannerAd.h"
 #include "game/KorvelRemoteAds/Scripts/BaseInterstitialAd.h"
@@ -64,10 +65,14 @@ class AdNetwork : public Component {
   virtual void DestroyAllAdObjects() = 0;
 
  protected:
+  virtual std::string_view LogName() const = 0;
   virtual void StartSDK() = 0;
   virtual Ref<BaseBannerAd> Banner(BannerType type) const = 0;
   /// True when the SDK runs. Otherwise tries to start it.
   bool RequireSDK();
+  /// Whether a full-screen format may be requested or shown now. Each logs what comes of it.
+  bool BeginRequest(std::string_view format, bool hasWrapper);
+  bool BeginShow(std::string_view format, bool hasAd);
 
   bool isInitialized_ = false;
   std::shared_ptr<const AdSettings> adSettings_;

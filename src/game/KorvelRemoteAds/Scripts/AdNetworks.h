@@ -163,7 +163,7 @@ class AdNetworks : public Singleton<AdNetworks> {
   Sequence ShowRewardedAd_SeperateThread();
   bool IsAnyRewardedAvailable() const;
   bool ShowFirstRewarded();
-  /// Shows one of the overlay's two panels, or hides it; the canvas is up while either is.
+  /// Shows or hides one of the overlay's two panels, and the canvas with it.
   void SetOverlayPanel(SceneObject& panel, bool visible);
 
   std::shared_ptr<const AdSettings> adSettings_;

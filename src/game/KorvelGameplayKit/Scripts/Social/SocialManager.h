@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,18 +43,18 @@ class SocialManager : public Singleton<SocialManager> {
   void Initialize();
   /// True when a screen of the service can open now; otherwise does what will help.
   bool PrepareServiceScreen();
+  void ReportScoreToServer(int64_t score);
   void CheckKillAchievements(int kills);
   void CheckWeaponAchievements(std::string_view weaponName);
-  void OnAchievementReported(const Achievement& achievement, bool success);
+  static void OnAchievementReported(const Achievement& achievement, bool success);
 
   Sequence CheckNetwork();
-  Sequence ReportScoreToServer(int64_t score);
   Sequence ReportAchievement(std::shared_ptr<const Achievement> achievement);
 
   static inline ClassWide<bool> isLoggedIn{false};
   std::string leaderboardIdToUse_;
-  /// The kill goals whose report has been started in this run.
-  std::vector<int> goalsUnderWay_;
+  /// The names of the kill-total achievements whose report has been started in this run.
+  std::set<std::string> reportsStarted_;
 };
 
 }  // namespace Korvel

@@ -10,9 +10,9 @@
 #include "game/KorvelRemoteAds/RemoteConfig/Scripts/FirebaseRCBase.h"
 #include "game/KorvelRemoteAds/Scripts/Singleton.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/ui/Sprite.h"
 
 class Image;
-struct Sprite;
 
 namespace KorvelRemoteAds {
 
@@ -32,7 +32,7 @@ class FirebaseRemoteConfigManager : public Singleton<FirebaseRemoteConfigManager
   /// Shown while the fetch is under way.
   Ref<SceneObject> loadingCanvas;
   Ref<Image> loadingImg;
-  std::vector<std::shared_ptr<const Sprite>> loadingImgSprites;
+  std::vector<Sprite> loadingImgSprites;
   /// Real seconds, counted down in place.
   float timeoutForRemoteFetch = 10;
 

@@ -1,0 +1,69 @@
+// The ad manager's rewarded videos. They wait in real time, so they also work while time is slowed.
+#include <algorithm>
+
+#include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+
+namespace KorvelRemoteAds {
+namespace {
+
+constexpr float kLongestWait = 3;
+constexpr float kCloseButtonDelay = 2;
+/// Lets the wait panel leave the screen before the ad freezes it.
+constexpr float kPauseBeforeAd = 0.15f;
+
+}  // namespace
+
+void AdNetworks::ShowRewardedAd() {
+  if (isInitialized_) StartSequence(ShowRewardedAd_SeperateThread());
+}
+
+void AdNetworks::CancelRewardedWait() { ++rewardedWaitsCancelled_; }
+
+void AdNetworks::RewardUser() { OnRewardGiven->Raise(); }
+
+Sequence AdNetworks::ShowRewardedAd_SeperateThread() {
+  SetOverlayPanel(*rewardedLoadingUI, true);
+  adInfoText->text = "Please wait, rewarded ad is being loaded...";
+  closeButton->SetActive(false);
+
+  const int cancelledBefore = rewardedWaitsCancelled_;
+  float elapsed = 0;
+  while (rewardedWaitsCancelled_ == cancelledBefore && !IsAnyRewardedAvailable() && elapsed < kLongestWait) {
+    elapsed += Time::UnscaledDelta();
+    if (elapsed > kCloseButtonDelay) closeButton->SetActive(true);
+    co_await WaitEndOfFrame();
+  }
+  closeButton->SetActive(false);
+  SetOverlayPanel(*rewardedLoadingUI, false);
+
+  if (rewardedWaitsCancelled_ != cancelledBefore) {
+    // Nothing else asks again after a failed load, and the player's next try should not be in vain too.
+    for (const auto& network : rewardedAdSequence) {
+      if (!network->IsRewardedAvailable()) network->RequestNewRewarded();
+    }
+    co_return;
+  }
+
+  co_await WaitRealSeconds(kPauseBeforeAd);
+  if (!ShowFirstRewarded()) OnRewardedAdNotAvailable->Raise();
+}
+
+bool AdNetworks::IsAnyRewardedAvailable() const {
+  return std::ranges::any_of(rewardedAdSequence,
+                             [](const auto& network) { return network->IsRewardedAvailable(); });
+}
+
+bool AdNetworks::ShowFirstRewarded() {
+  for (const auto& network : rewardedAdSequence) {
+    if (network->ShowRewarded()) {
+      HoldBackAppOpen(kCooldownAfterRewarded);
+      return true;
+    }
+    network->RequestNewRewarded();
+  }
+  return false;
+}
+
+}  // namespace KorvelRemoteAds

@@ -1,0 +1,32 @@
+// AdMob's native overlay, which the SDK draws from a template. The game has no screen that asks for it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/KorvelRemoteAds/Scripts/AdSettings.h"
+#include "platform/scene/Component.h"
+
+namespace KorvelRemoteAds {
+
+class AdmobNative : public Component {
+ public:
+  void SetupNative(const AdSettings& adSettings);
+  void RequestNewAd();
+  bool IsLoaded() const { return isLoaded_; }
+  bool IsAdAvailable() const { return nativeOverlayAd_ && isLoaded_; }
+  bool ShowNativeAd();
+  void HideNativeAd();
+  void RenderNativeAd();
+  void DestroyNativeAdObject();
+
+ private:
+  void OnLoadEnded(std::shared_ptr<admob::NativeOverlay> ad, const admob::MaybeError& error);
+  admob::Handlers MakeHandlers();
+
+  std::string nativeAdID_;
+  std::shared_ptr<admob::NativeOverlay> nativeOverlayAd_;
+  bool isLoaded_ = false;
+};
+
+}  // namespace KorvelRemoteAds

@@ -1,0 +1,50 @@
+#include "game/KorvelRemoteAds/Scripts/Admob/AdmobRewarded.h"
+
+#include <utility>
+
+#include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
+#include "game/KorvelRemoteAds/Scripts/Admob/AdmobSupport.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace KorvelRemoteAds {
+
+void AdmobRewarded::SetupRewarded(const AdSettings& adSettings, std::string name) {
+  rewardedName_ = std::move(name);
+  rewardedAdID_ = AdmobUnitID(adSettings.AdmobIDs().rewardedID, admob::Format::Rewarded);
+}
+
+void AdmobRewarded::RequestNewAd() {
+  if (rewardedAdID_.empty()) return Log::Error("(AdNetworks) Admob Rewarded: ID is missing!");
+  Load(admob::Format::Rewarded, rewardedAdID_);
+}
+
+void AdmobRewarded::RequestNewAd(bool showAfterLoad) {
+  showAfterLoaded_ = showAfterLoad;
+  RequestNewAd();
+}
+
+bool AdmobRewarded::ShowRewardedAd() {
+  return Show(Queued(*this, [this](auto reward) { OnUserEarnedReward(reward); }));
+}
+
+void AdmobRewarded::OnLoadEnded(bool loaded) {
+  isLoaded_ = loaded;
+  if (std::exchange(showAfterLoaded_, false) && loaded) ShowRewardedAd();
+}
+
+void AdmobRewarded::OnClosed() {
+  isLoaded_ = false;
+  RequestNewAd();
+}
+
+void AdmobRewarded::OnFailedToOpen(const admob::MaybeError& error) {
+  Report(error ? " failed to show with message: " + error->message + "." : " failed to show.");
+}
+
+void AdmobRewarded::OnUserEarnedReward(const admob::Reward& reward) {
+  if (const auto ads = AdNetworks::Instance()) ads->RewardUser();
+  Report(" OnUserEarnedReward: " + ShortestText(reward.amount));
+}
+
+}  // namespace KorvelRemoteAds

@@ -1,0 +1,34 @@
+// AdMob's rewarded video. An earned reward goes to `AdNetworks::RewardUser`.
+#pragma once
+
+#include "game/KorvelRemoteAds/Scripts/AdSettings.h"
+#include "game/KorvelRemoteAds/Scripts/Admob/AdmobFullScreenAd.h"
+#include "platform/scene/Component.h"
+
+namespace KorvelRemoteAds {
+
+class AdmobRewarded : public Component, private AdmobFullScreenAd {
+ public:
+  AdmobRewarded() : AdmobFullScreenAd(*this, rewardedName_) {}
+
+  void SetupRewarded(const AdSettings& adSettings, std::string name);
+  void RequestNewAd();
+  void RequestNewAd(bool showAfterLoad);
+  bool ShowRewardedAd();
+  bool IsLoaded() const { return isLoaded_; }
+  bool IsAdAvailable() const { return CanShow(); }
+  void DestroyRewardedAdObject() { Release(); }
+
+ private:
+  void OnLoadEnded(bool loaded) override;
+  void OnClosed() override;
+  void OnFailedToOpen(const admob::MaybeError& error) override;
+  void OnUserEarnedReward(const admob::Reward& reward);
+
+  std::string rewardedAdID_;
+  std::string rewardedName_;
+  bool showAfterLoaded_ = false;
+  bool isLoaded_ = false;
+};
+
+}  // namespace KorvelRemoteAds
