@@ -3,6 +3,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/input/TouchControls.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/rendering/Rendering.h"
@@ -43,6 +44,7 @@ void Engine::Frame(float realSeconds) {
     RunFixedSteps();
   }
   Ui::RunEvents();
+  KeyShortcut::RunAll();
   if (playing) RunGameFrame();
   Present();
   if (playing) SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);
