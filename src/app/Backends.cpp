@@ -2,6 +2,7 @@
 
 #include "backends/gles/GlesBackend.h"
 #include "backends/freetype/FreeTypeFonts.h"
+#include "backends/bullet/BulletBackend.h"
 #include "backends/headless/HeadlessHost.h"
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
@@ -12,6 +13,7 @@
 void InstallHeadlessBackends() {
   Backend<Host>::Install<HeadlessHost>();
   Backend<HttpClient>::Install<http::CurlClient>();
+  Backend<PhysicsBackend>::Install<bullet::BulletBackend>();
   Backend<RenderBackend>::Install<NullRenderBackend>();
   Backend<PngEncoder>::Install<StbPngEncoder>();
   Backend<FontBackend>::Install<freetype::FreeTypeFonts>();

@@ -1,10 +1,13 @@
 #include "platform/application/Engine.h"
 
 #include "platform/animation/ClipPlayer.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/input/TouchControls.h"
+#include "platform/physics/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/rendering/Rendering.h"
 #include "platform/scene/SceneGraph.h"
@@ -39,6 +42,7 @@ void Engine::Frame(float realSeconds) {
   // Decided once: an ad that opens halfway through a frame lets that frame finish.
   const bool playing = !Application::IsPaused();
   if (playing) {
+    AudioSource::AdvanceAll(Time::UnscaledDelta());
     Scenes::RunDueLoad();
     Component::RunFirstFrames();
     RunFixedSteps();
@@ -56,8 +60,10 @@ void Engine::Frame(float realSeconds) {
 void Engine::RunFixedSteps() {
   while (Time::TakeFixedStep()) {
     Component::RunPhysicsSteps();
+    Physics::Step(Time::FixedStep());
     SequenceRun::ResumeDue(SequenceRun::Moment::PhysicsStep);
   }
+  Physics::Interpolate(Time::StepFraction());
 }
 
 void Engine::RunGameFrame() {
@@ -68,4 +74,7 @@ void Engine::RunGameFrame() {
   ClipPlayer::RunAll();
 }
 
-void Engine::Present() { Rendering::DrawFrame(); }
+void Engine::Present() {
+  Audio::Present(Application::IsPaused());
+  Rendering::DrawFrame();
+}

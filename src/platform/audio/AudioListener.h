@@ -7,4 +7,22 @@
 
 #include "platform/scene/Component.h"
 
-class AudioListener : public Component {};
+/// How the scene is heard at one moment.
+struct Hearing {
+  Pose ears;
+  bool switchedOn = true;
+};
+
+class AudioListener : public Component {
+ public:
+  /// For the engine.
+  static Hearing Hear();
+
+ protected:
+  void OnCreate() override { seat_.Take(*this); }
+  void OnEnable() override;
+  void OnDestroy() override { seat_.Leave(); }
+
+ private:
+  Roster<AudioListener>::Seat seat_;
+};

@@ -5,11 +5,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Component.h"
+
+struct Hearing;
+struct Voice;
 
 class AudioSource : public Component {
  public:
@@ -46,4 +51,33 @@ class AudioSource : public Component {
   void Stop();
   /// Whether the clip or a one-shot is sounding.
   bool IsPlaying() const;
+
+  // For the engine.
+
+  static void AdvanceAll(float realSeconds);
+  static std::vector<Voice> AudibleVoices(const Hearing& hearing);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+
+ private:
+  struct Playing {
+    explicit Playing(AudioClipPtr started);
+
+    uint64_t id;
+    AudioClipPtr clip;
+    double seconds = 0;
+  };
+
+  bool IsClipPlaying() const { return current_ && !paused_ && current_->clip == clip; }
+  float Rate() const { return std::max(pitch, kLowestPitch); }
+  void Advance(float realSeconds);
+  void AddVoices(const Hearing& hearing, std::vector<Voice>& voices) const;
+
+  std::optional<Playing> current_;
+  bool paused_ = false;
+  std::vector<Playing> oneShots_;
+  /// Taken while there is anything to hear.
+  Roster<AudioSource>::Seat seat_;
 };

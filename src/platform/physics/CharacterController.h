@@ -5,6 +5,8 @@
 // ground, and one that is found below the ground comes up with its next move.
 #pragma once
 
+#include <vector>
+
 #include "platform/physics/Collider.h"
 
 class CharacterController : public Collider {
@@ -21,13 +23,43 @@ class CharacterController : public Collider {
   /// Does nothing while the controller is switched off.
   void Move(Vec3 motion);
   /// Whether the last move left it standing on something.
-  bool IsGrounded() const;
+  bool IsGrounded() const { return grounded_; }
   /// How far the last move really went, for each second of its frame.
-  Vec3 Velocity() const;
+  Vec3 Velocity() const { return velocity_; }
 
-  float Radius() const;
-  float Height() const;
-  void SetHeight(float height);
-  Vec3 Center() const;
-  void SetCenter(Vec3 center);
+  float Radius() const { return Capsule().radius; }
+  float Height() const { return Capsule().height; }
+  void SetHeight(float height) { SetShape(CapsuleShape{Radius(), height, Center()}); }
+  Vec3 Center() const { return Capsule().center; }
+  void SetCenter(Vec3 center) { SetShape(CapsuleShape{Radius(), Height(), center}); }
+
+  PlacedShape Placed() const override;
+
+  // For the engine.
+
+  Role GetRole() const override { return kWalker; }
+  static void VisitTriggers();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  class Stride;
+
+  /// Which way round it is being led, kept until it is well clear so that it never dithers in a corner.
+  struct Detour {
+    /// 1, -1, or 0 for none.
+    float side = 0;
+    float freeDistance = 0;
+  };
+
+  const CapsuleShape& Capsule() const { return std::get<CapsuleShape>(GetShape()); }
+  void VisitTriggersOn(LayerMask layers);
+
+  bool grounded_ = false;
+  Vec3 velocity_ = kZero;
+  Detour detour_;
+  std::vector<Ref<Collider>> insideTriggers_;
+  Roster<CharacterController>::Seat seat_;
 };

@@ -23,8 +23,12 @@ SceneObject& SceneObject::AddChild(std::string name, Vec3 localPosition) {
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetLayer(Layer layer) {
+  if (std::exchange(layer_, layer) != layer) TellOfMove();
+}
+
 void SceneObject::SetLayerOfTree(Layer layer) {
-  layer_ = layer;
+  SetLayer(layer);
   for (const auto& child : children_) child->SetLayerOfTree(layer);
 }
 

@@ -32,7 +32,7 @@ class SceneObject final : public Tracked {
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   Layer GetLayer() const { return layer_; }
-  void SetLayer(Layer layer) { layer_ = layer; }
+  void SetLayer(Layer layer);
   void SetLayerOfTree(Layer layer);
 
   // Life.
@@ -166,6 +166,8 @@ class SceneObject final : public Tracked {
     WorldPose();
     return poseVersion_;
   }
+  /// From now on its components get `OnMoved`.
+  void ReportMoves() { reportsMoves_ = true; }
 
  private:
   friend class BuildScope;
@@ -183,6 +185,7 @@ class SceneObject final : public Tracked {
   void RetireTree();
   void CollectComponents(Search search, std::vector<Component*>& components);
   void MarkMoved();
+  void TellOfMove();
   void UpdateWorldPose() const;
 
   Pose local_;
@@ -194,6 +197,7 @@ class SceneObject final : public Tracked {
   bool active_ = true;
   bool doomed_ = false;
   bool kept_ = false;
+  bool reportsMoves_ = false;
   /// Being built: its components wait for the end of the `BuildScope`.
   bool held_ = false;
   Layer layer_ = kDefaultLayer;

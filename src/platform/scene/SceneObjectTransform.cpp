@@ -41,7 +41,13 @@ void SceneObject::Rotate(Vec3 localAxis, float degrees) {
 void SceneObject::MarkMoved() {
   // Below a stale object everything is stale already.
   if (std::exchange(stale_, true)) return;
+  TellOfMove();
   for (const auto& child : children_) child->MarkMoved();
+}
+
+void SceneObject::TellOfMove() {
+  if (!reportsMoves_) return;
+  for (const auto& component : components_) component->OnMoved();
 }
 
 void SceneObject::UpdateWorldPose() const {

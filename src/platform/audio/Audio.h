@@ -1,0 +1,14 @@
+// The sound of the scene as a whole.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+namespace Audio {
+
+/// Has the device, if there is one, make a clip's samples in the background ahead of its first use.
+void Prepare(const AudioClipPtr& clip);
+
+/// For the engine: hands the device what is to be heard after this frame. A paused app is silent.
+void Present(bool paused);
+
+}  // namespace Audio
