@@ -12,6 +12,9 @@ class KeyShortcut : public Component {
 
   Key key;
 
+  /// The key went down in this frame and no control took it.
+  static bool WasPressedInVain(Key key);
+
   /// For the engine, beside the pointer events.
   static void RunAll();
 };

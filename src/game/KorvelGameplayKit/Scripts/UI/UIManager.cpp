@@ -15,7 +15,7 @@
 #include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Strings.h"
-#include "platform/input/Input.h"
+#include "platform/input/KeyShortcut.h"
 #include "platform/rendering/Camera.h"
 #include "platform/services/CustomEvents.h"
 #include "platform/ui/Canvas.h"
@@ -60,7 +60,9 @@ void UIManager::OnDisable() {
 
 void UIManager::OnFrame() {
   if (uiState == UIState::IN_GAME) UpdatePlayerHealth();
-  if (uiState == UIState::MAIN_MENU && Input::WasPressed(Key::Escape)) ShowExitUI();
+  // The same key closes popups and leads back to the menu, and one press must do only one thing.
+  const bool back = KeyShortcut::WasPressedInVain(Key::Escape) && !isLoadingScreenActive;
+  if (uiState == UIState::MAIN_MENU && back) ShowExitUI();
 }
 
 void UIManager::OnApplicationPause(bool paused) { ReportAppEvent("ONPause", paused); }

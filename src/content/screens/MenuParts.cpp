@@ -1,0 +1,54 @@
+#include "content/screens/MenuParts.h"
+
+#include "content/kit/Painter.h"
+#include "content/screens/LiveView.h"
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/UI/PopupAnimation.h"
+#include "platform/time/Time.h"
+
+namespace content {
+namespace {
+
+constexpr float kSunburstTurnRate = 12;
+
+const Sprite& Sunburst() {
+  static const Sprite sprite{Paint({100, 100}, 3, [](Painter& painter) {
+    constexpr Vec2 kMiddle{50, 50};
+    const Ink fading = Ink::Radial(kMiddle, 6, kWhite, 50, WithAlpha(kWhite, 0));
+    for (float angle = 0; angle < 360; angle += 30) {
+      painter.Fill(
+          Shape::Polygon({kMiddle, kMiddle + Heading(angle) * 52.0f, kMiddle + Heading(angle + 15) * 52.0f}),
+          fading);
+    }
+  })};
+  return sprite;
+}
+
+}  // namespace
+
+void AddCoinBalance(SceneObject& screen, Place place) {
+  Text& figure = AddCoinPill(screen, place);
+  figure.Object().Add<LiveView>(
+      [&figure] { figure.text = std::to_string(Korvel::GameplayManager::Instance()->totalCoins); });
+}
+
+SceneObject& PopsIn(SceneObject& element) {
+  auto& pulse = element.Add<Korvel::PopupAnimation>();
+  pulse.scalePerc = 0.08f;
+  pulse.animSpeed = 0.6f;
+  return element;
+}
+
+void Bob(SceneObject& element, Vec2 reach, float period) {
+  element.Add<LiveView>([&element, rest = element.LocalPosition(), reach, period] {
+    const auto phase = static_cast<float>(std::sin(Time::Real() * 2 * kPi / period));
+    element.SetLocalPosition(rest + Vec3(reach * phase, 0));
+  });
+}
+
+void AddSunburst(SceneObject& parent, Place place, Color color) {
+  SceneObject& rays = AddImage(parent, "Sunburst", place, Sunburst(), color).Object();
+  rays.Add<LiveView>([&rays] { rays.Rotate(kForward, kSunburstTurnRate * Time::UnscaledDelta()); });
+}
+
+}  // namespace content

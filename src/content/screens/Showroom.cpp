@@ -1,0 +1,154 @@
+#include "content/screens/Showroom.h"
+
+#include "content/Layers.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/screens/LiveView.h"
+#include "content/weapons/Weapons.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Light.h"
+#include "platform/rendering/ParticleSystem.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+/// Over every camera of a scene, which it hides, and under the UI's.
+constexpr float kCameraDepth = 90;
+constexpr float kCameraDistance = 2.4f;
+constexpr float kCameraPitch = 9;
+/// How long a weapon, which is 1 unit, appears in design units.
+constexpr float kWeaponOnScreen = 620;
+constexpr float kFloor = -0.34f;
+constexpr Color kMist = Rgb(0x74a893);
+
+Atmosphere ShowroomAir() {
+  Atmosphere air;
+  air.horizon = kMist;
+  air.zenith = Rgb(0x12382e);
+  air.glow = kBlack;
+  air.towardSun = Normalized({-0.4f, 0.7f, -0.6f});
+  air.sunlight = Rgb(0xd8c49c);
+  air.skyLight = Rgb(0x9fb4c0);
+  air.groundLight = Rgb(0x77806c);
+  air.hazeDistance = 16;
+  return air;
+}
+
+void AddPine(MeshBuilder& mesh, Vec3 foot, float height) {
+  mesh.color = Rgb(0x2a2018);
+  mesh.Cylinder(foot, foot + kUp * (height * 0.3f), height * 0.03f, 5);
+  mesh.color = Rgb(0x143626);
+  for (int tier = 0; tier < 4; ++tier) {
+    const float rise = 0.16f + 0.18f * static_cast<float>(tier);
+    mesh.Cone(foot + kUp * (height * rise), foot + kUp * (height * (rise + 0.32f)),
+              height * (0.26f - rise * 0.22f), 7);
+  }
+}
+
+std::shared_ptr<const Mesh> MakeSet() {
+  MeshBuilder mesh;
+  Rng rng(7);
+  mesh.variation = 0.07f;
+  mesh.color = Rgb(0x1a3826);
+  mesh.Lathe({{90, kFloor}, {12, kFloor}, {5, kFloor}, {2.5f, kFloor}, {1.2f, kFloor}, {0, kFloor}}, 20);
+  for (int i = 0; i < 110; ++i) {
+    const float z = rng.Range(9.0f, 34.0f);
+    AddPine(mesh, {rng.Range(-0.8f, 0.95f) * (z + kCameraDistance), kFloor, z}, rng.Range(1.6f, 3.2f));
+  }
+  mesh.color = Rgb(0x3f4c46);
+  for (int i = 0; i < 26; ++i) {
+    const float size = rng.Range(0.05f, 0.16f);
+    mesh.Blob({rng.Range(-4.0f, 5.0f), kFloor, rng.Range(1.5f, 7.0f)}, Vec3(1.4f, 0.8f, 1) * size, 0, 0.2f);
+  }
+
+  // The plinth: dark stone, a brass band and a top of green baize.
+  mesh.color = Rgb(0x2b3430);
+  mesh.Lathe({{0.46f, kFloor}, {0.46f, kFloor + 0.03f}, {0.43f, kFloor + 0.05f}, {0.43f, kFloor + 0.07f}},
+             24);
+  mesh.color = Rgb(0xe0a030);
+  mesh.Lathe(
+      {{0.43f, kFloor + 0.07f}, {0.44f, kFloor + 0.075f}, {0.44f, kFloor + 0.088f}, {0.41f, kFloor + 0.095f}},
+      24);
+  mesh.color = Rgb(0x2c5a40);
+  mesh.variation = 0.02f;
+  mesh.Lathe({{0.41f, kFloor + 0.095f}, {0, kFloor + 0.095f}}, 24);
+  return mesh.Build();
+}
+
+SceneObject& AddCamera(SceneObject& room) {
+  const Quat tilt = FromEuler({kCameraPitch, 0, 0});
+  SceneObject& object =
+      room.AddChild("WeaponCamera", tilt * Vec3(-kTurntableOnScreen / kWeaponOnScreen, -kCameraDistance));
+  object.SetLocalRotation(tilt);
+  auto& camera = object.Add<Camera>();
+  camera.depth = kCameraDepth;
+  camera.cullingMask = MaskOf(kShowroomLayer);
+  camera.atmosphere = ShowroomAir();
+  // The view grows as the canvas does, so that the weapon keeps its place among the controls.
+  object.Add<LiveView>([&camera] {
+    camera.fieldOfView = 2 * Degrees(std::atan(Canvas::Size().y / 2 / kWeaponOnScreen / kCameraDistance));
+  });
+  return object;
+}
+
+void AddFireflies(SceneObject& room) {
+  auto& flies = room.AddChild("Fireflies", {0.4f, 0.1f, 2}).Add<ParticleSystem>();
+  flies.rate = 9;
+  flies.looping = flies.prewarm = true;
+  flies.birthBox = {2.6f, 0.5f, 1.4f};
+  flies.spread = 180;
+  flies.speed = {0.02f, 0.07f};
+  flies.lifetime = {3, 6};
+  flies.size = {0.012f, 0.03f};
+  flies.startColor = Rgb(0xffe08a, 0.9f);
+  flies.endColor = Rgb(0xffb530, 0);
+  flies.blend = Blend::Additive;
+}
+
+void AddRimLight(SceneObject& room) {
+  SceneObject& object = room.AddChild("Rim light");
+  object.SetForward({-0.6f, -0.5f, -0.6f});
+  auto& light = object.Add<Light>();
+  light.type = LightType::Directional;
+  light.color = Rgb(0x9fe0ff);
+  light.intensity = 0.4f;
+  light.cullingMask = MaskOf(kShowroomLayer);
+}
+
+}  // namespace
+
+Showroom AddShowroom(SceneObject& parent, int weaponCount) {
+  static const auto set = MakeSet();
+  SceneObject& room = parent.AddChild("Showroom");
+  room.SetLayer(kShowroomLayer);
+  room.Add<Renderer>(set);
+  AddFireflies(room);
+  AddRimLight(room);
+
+  Showroom showroom{AddCamera(room), room.AddChild("Turntable"), {}};
+  showroom.turntable->SetLocalEuler({0, 60, 0});
+  for (int i = 0; i < weaponCount; ++i) showroom.weapons.push_back(AddStoreModel(*showroom.turntable, i));
+  return showroom;
+}
+
+Template PurchaseSparks() {
+  return {"Sparks", [](SceneObject& object) {
+            object.SetLayer(kShowroomLayer);
+            auto& sparks = object.Add<ParticleSystem>();
+            sparks.burst = 120;
+            sparks.birthBox = {0.05f, 0.05f, 0.35f};
+            sparks.spread = 180;
+            sparks.speed = {0.4f, 1.5f};
+            sparks.lifetime = {0.6f, 1.4f};
+            sparks.size = {0.008f, 0.022f};
+            sparks.gravity = 0.7f;
+            sparks.drag = 0.8f;
+            sparks.shape = ParticleSystem::Shape::Chip;
+            sparks.startColor = Rgb(0xffe49a);
+            sparks.endColor = Rgb(0xff9a1a, 0);
+            sparks.blend = Blend::Additive;
+          }};
+}
+
+}  // namespace content
