@@ -142,6 +142,11 @@ const Sprite& Knob() {
   return kKnob;
 }
 
+const Sprite& KeyCap() {
+  static const Sprite kCap = PaintSlab({6, kCream, Rgb(0xdcd5bd), kWhite, White(0), 0, 0, 2, Rgb(0x8a9380)});
+  return kCap;
+}
+
 const Sprite& Disc() {
   static const Sprite kDisc = PaintRound(192, [](Painter& painter) { painter.Fill(Shape::Circle({50, 50}, 49), kWhite); });
   return kDisc;

@@ -17,6 +17,7 @@ const Sprite& Capsule();
 /// The same with a gloss, for the filled part of a bar.
 const Sprite& Bar();
 const Sprite& Knob();
+const Sprite& KeyCap();
 const Sprite& Toggle(bool on);
 /// White: a disc, a thin ring, and a light that fades to its edge.
 const Sprite& Disc();

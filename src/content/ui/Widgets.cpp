@@ -137,6 +137,21 @@ Image& AddGlow(SceneObject& parent, Place place, Color color) {
   return Cover(AddGroup(parent, "Glow", place), surfaces::Glow(), color);
 }
 
+SceneObject& AddEmblem(SceneObject& parent, Icon icon, Place place, Color color) {
+  SceneObject& emblem = AddGroup(parent, "Emblem", place);
+  AddGlow(emblem, {kCentre, {0, 0}, place.size * 2.0f}, WithAlpha(color, 0.45f));
+  AddImage(emblem, "Disc", {}, surfaces::Disc(), kForest);
+  AddImage(emblem, "Ring", {}, surfaces::Ring(), color);
+  AddIcon(emblem, icon, {kCentre, {0, 0}, place.size * 0.58f}, color);
+  return emblem;
+}
+
+SceneObject& AddKeyCap(SceneObject& parent, std::string key, Place place) {
+  SceneObject& cap = AddImage(parent, "Key", place, surfaces::KeyCap()).Object();
+  AddLabel(cap, std::move(key), {kCentre, {0, 1}}, {kCaption.font, 15, kForest});
+  return cap;
+}
+
 Text& AddPill(SceneObject& parent, std::string name, Place place, Icon icon, Color iconColor) {
   constexpr float kInset = 12;
   SceneObject& pill = AddPanel(parent, std::move(name), place, PanelStyle::Glass);

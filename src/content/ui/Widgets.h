@@ -90,6 +90,10 @@ Image& AddImage(SceneObject& parent, std::string name, Place place, Sprite sprit
 Image& AddIcon(SceneObject& parent, Icon icon, Place place, Color color = kWhite);
 /// A soft round light, to put behind a prize.
 Image& AddGlow(SceneObject& parent, Place place, Color color = WithAlpha(theme::kAmber, 0.5f));
+/// An icon in a lit ring: what a popup is about.
+SceneObject& AddEmblem(SceneObject& parent, Icon icon, Place place, Color color = theme::kAmber);
+/// A key of the keyboard with its name on it.
+SceneObject& AddKeyCap(SceneObject& parent, std::string key, Place place);
 /// A glass pill with an icon and a figure. Returns the figure, whose parent is the pill.
 Text& AddPill(SceneObject& parent, std::string name, Place place, Icon icon, Color iconColor = kWhite);
 Text& AddCoinPill(SceneObject& parent, Place place = {kTopRight, {-theme::kMargin, -36}, {190, 56}});
