@@ -1,0 +1,84 @@
+#include "content/levels/Stage.h"
+
+#include <limits>
+
+#include "content/Layers.h"
+#include "content/levels/Field.h"
+#include "platform/animation/Animation.h"
+#include "platform/rendering/Camera.h"
+
+namespace content {
+namespace {
+
+/// Beyond the herds, and short of the water.
+constexpr float kDistances[] = {72, 78};
+constexpr float kClearing = 13;
+constexpr float kCameraDepth = 5;
+constexpr float kFieldOfView = 38;
+
+float Unevenness(const Land& land, Vec3 center) {
+  float sum = 0;
+  for (const Vec2 offset : {Vec2(-3, 0), Vec2(3, 0), Vec2(0, 3), Vec2(0, -3), Vec2(0, -7)}) {
+    sum += std::abs(land.HeightAt(center.x + offset.x, center.z + offset.y) - center.y);
+  }
+  return sum;
+}
+
+}  // namespace
+
+Stage::Stage(Land& land) : land_(land) {
+  float least = std::numeric_limits<float>::max();
+  for (const float distance : kDistances) {
+    for (const float aside : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f}) {
+      const Vec3 candidate = land.AtBearing(BearingOf(land.Lake()) + aside, distance);
+      const float unevenness = Unevenness(land, candidate);
+      if (unevenness >= least) continue;
+      least = unevenness;
+      origin_.position = candidate;
+    }
+  }
+  origin_.rotation = AngleAxis(BearingOf(land.Lake() - origin_.position), kUp);
+  land.ReserveClearing(origin_.position, kClearing);
+  land.ReserveCorridor(origin_.position, land.Lake(), kClearing / 2);
+  land.Dress(origin_.position);
+}
+
+Vec3 Stage::Ground(Vec2 place) const {
+  const Vec3 world = origin_.Apply({place.x, 0, place.y});
+  return origin_.Unapply(land_.OnGround(world.x, world.z));
+}
+
+SceneObject& Stage::AddSetPiece(SceneObject& parent, std::string name) const {
+  SceneObject& piece = parent.AddChild(std::move(name));
+  piece.SetLayer(kAnimalLayer);
+  piece.SetLocalPose(origin_);
+  return piece;
+}
+
+void Stage::Put(SceneObject& actor, Vec2 place, float heading) const {
+  const Vec3 across = Ground(place + Vec2(1, 0)) - Ground(place - Vec2(1, 0));
+  const Vec3 away = Ground(place + Vec2(0, 1)) - Ground(place - Vec2(0, 1));
+  actor.SetLocalPosition(Ground(place));
+  actor.SetLocalRotation(FromToRotation(kUp, Normalized(glm::cross(away, across))) * AngleAxis(heading, kUp));
+}
+
+void Stage::AddCamera(SceneObject& setPiece, const Shot& shot) {
+  SceneObject& boom = setPiece.AddChild("Boom", shot.focus);
+  const Quat from = FromEuler({shot.pitch, shot.fromYaw, 0});
+  const Quat to = FromEuler({shot.pitch, shot.toYaw, 0});
+  boom.SetLocalRotation(from);
+  auto& swing = boom.Add<Animation>();
+  swing.playAutomatically = true;
+  swing.defaultClip = std::make_shared<AnimationClip>(AnimationClip{
+      .name = "swing",
+      .length = 2 * shot.seconds,
+      .looping = true,
+      .tracks = {{.rotation = {{0, from}, {shot.seconds, to}, {2 * shot.seconds, from}}, .eased = true}}});
+
+  auto& camera = boom.AddChild("Camera", {shot.offCentre, 0, -shot.distance}).Add<Camera>();
+  camera.depth = kCameraDepth;
+  camera.fieldOfView = kFieldOfView;
+  camera.cullingMask = kWorldView;
+}
+
+}  // namespace content
