@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GamesService {
  public:
@@ -11,7 +12,16 @@ class GamesService {
   using Result = std::function<void(bool success)>;
   static constexpr double kComplete = 100;
 
+  /// How an achievement is presented on the service's screen.
+  struct Listing {
+    std::string id;
+    std::string title;
+    std::string description;
+  };
+
   virtual ~GamesService() = default;
+
+  virtual void ListAchievements(std::vector<Listing> listings) = 0;
 
   /// Whether the service can be used on this device at all.
   virtual bool IsSupported() const = 0;

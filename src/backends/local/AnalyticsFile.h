@@ -1,0 +1,30 @@
+// Where all three analytics services end up: `analytics.jsonl` in the data folder, one event to a line.
+//
+// A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
+
+namespace local {
+
+class AnalyticsFile {
+ public:
+  static constexpr const char* kName = "analytics.jsonl";
+  static constexpr const char* kOldName = "analytics.old.jsonl";
+  static constexpr uintmax_t kCapBytes = 256 * 1024;
+
+  void Append(std::string_view service, std::string_view event, const nlohmann::ordered_json& details);
+
+ private:
+  void Open(uintmax_t roomNeeded);
+
+  std::ofstream stream_;
+  uintmax_t size_ = 0;
+  /// A disk that is full is worth one line in the log, not one for each event.
+  bool complained_ = false;
+};
+
+}  // namespace local
