@@ -1,18 +1,20 @@
 #include "app/Backends.h"
 
-#include "backends/gles/GlesBackend.h"
-#include "backends/freetype/FreeTypeFonts.h"
 #include "backends/bullet/BulletBackend.h"
+#include "backends/freetype/FreeTypeFonts.h"
+#include "backends/gles/GlesBackend.h"
 #include "backends/headless/HeadlessHost.h"
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
-#include "backends/stb/StbPngEncoder.h"
+#include "backends/local/LocalServices.h"
 #include "backends/sdl/DesktopHost.h"
+#include "backends/stb/StbPngEncoder.h"
 #include "platform/core/Backend.h"
 
 void InstallHeadlessBackends() {
   Backend<Host>::Install<HeadlessHost>();
   Backend<HttpClient>::Install<http::CurlClient>();
+  local::InstallServices();
   Backend<PhysicsBackend>::Install<bullet::BulletBackend>();
   Backend<RenderBackend>::Install<NullRenderBackend>();
   Backend<PngEncoder>::Install<StbPngEncoder>();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "backends/local/FullScreenAd.h"
+#include "backends/local/FullScreenCard.h"
 
 namespace local {
 namespace {
@@ -33,7 +33,7 @@ std::function<void()> OpensLandingPage(std::shared_ptr<admob::Handlers> on) {
   return [on] {
     Deliver(on->clicked);
     const auto closed = [on] { Deliver(on->closed); };
-    if (FullScreenAd::Open({kNetwork, "Landing page", nullptr, closed})) Deliver(on->opened);
+    if (FullScreenCard::Open({kNetwork, "Landing page", nullptr, closed})) Deliver(on->opened);
   };
 }
 
@@ -45,11 +45,12 @@ admob::MaybeError LoadError(Outcome outcome) {
 }
 
 void AdMobFullScreen::Show(std::function<void(admob::Reward)> earned) {
-  FullScreenAd::Showing showing{kNetwork, TitleOf(format_), nullptr, [on = on_] { Deliver(on->closed); }};
-  if (format_ == admob::Format::Rewarded) showing.earned = [earned] { Deliver(earned, admob::Reward{"Reward", 1}); };
+  FullScreenCard::Showing showing{kNetwork, TitleOf(format_), nullptr, [on = on_] { Deliver(on->closed); }};
+  if (format_ == admob::Format::Rewarded)
+    showing.earned = [earned] { Deliver(earned, admob::Reward{"Reward", 1}); };
 
   Conditions::Run(Step::AdmobShow, [on = on_, showing, fresh = CanShow()](Outcome outcome) {
-    if (!fresh || outcome != Outcome::Succeed || !FullScreenAd::Open(showing)) {
+    if (!fresh || outcome != Outcome::Succeed || !FullScreenCard::Open(showing)) {
       return Deliver(on->failedToOpen, admob::Error{kCouldNotShow, "The ad could not be shown."});
     }
     Deliver(on->opened);

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "backends/local/FullScreenAd.h"
+#include "backends/local/FullScreenCard.h"
 #include "backends/local/Sheet.h"
 #include "platform/core/Strings.h"
 #include "platform/services/MainQueue.h"
@@ -35,7 +35,7 @@ applovin::AdInfo InfoOf(applovin::Format format, const std::string& unitId) {
 
 Vec2 AnchorOf(applovin::Position position) {
   using namespace anchors;
-  constexpr std::array kByPosition{kTopLeft,         kTop,        kTopRight, kMiddle,     kLeft,
+  constexpr std::array kByPosition{kTopLeft,        kTop,        kTopRight, kMiddle,     kLeft,
                                    anchors::kRight, kBottomLeft, kBottom,   kBottomRight};
   return kByPosition.at(static_cast<size_t>(position));
 }
@@ -77,7 +77,8 @@ void LocalMax::Request(const Unit& unit, std::function<void()> loaded) {
     // Real ids are lower case, which tells them from a placeholder that nobody filled in.
     const bool known = id == ToLower(id);
     if (!known || outcome != Outcome::Succeed) {
-      return Announce(On(format).loadFailed, applovin::ErrorInfo{id, known ? "No ad to serve." : "No such unit."});
+      return Announce(On(format).loadFailed,
+                      applovin::ErrorInfo{id, known ? "No ad to serve." : "No such unit."});
     }
     Announce(On(format).loaded, InfoOf(format, id));
     loaded();
@@ -98,8 +99,9 @@ void LocalMax::Show(Format format, const std::string& unitId) {
   const Unit unit{format, unitId};
   const bool ready = IsReady(format, unitId);
   ready_.erase(unit);
-  Conditions::Run(Step::MaxShow,
-                  [this, unit, ready](Outcome outcome) { Present(unit, ready && outcome == Outcome::Succeed); });
+  Conditions::Run(Step::MaxShow, [this, unit, ready](Outcome outcome) {
+    Present(unit, ready && outcome == Outcome::Succeed);
+  });
 }
 
 void LocalMax::Present(const Unit& unit, bool possible) {
@@ -107,11 +109,12 @@ void LocalMax::Present(const Unit& unit, bool possible) {
   auto& on = On(format);
   const applovin::AdInfo ad = InfoOf(format, id);
 
-  FullScreenAd::Showing showing{kNetwork, FactsOf(format).title, nullptr, [&on, ad] { Announce(on.hidden, ad); }};
+  FullScreenCard::Showing showing{kNetwork, FactsOf(format).title, nullptr,
+                                  [&on, ad] { Announce(on.hidden, ad); }};
   if (format == Format::Rewarded) {
     showing.earned = [&on, ad] { Announce(on.rewardReceived, applovin::Reward{"Reward", 1}, ad); };
   }
-  if (!possible || !FullScreenAd::Open(showing)) {
+  if (!possible || !FullScreenCard::Open(showing)) {
     return Announce(on.displayFailed, applovin::ErrorInfo{id, "The ad could not be shown."}, ad);
   }
   Announce(on.displayed, ad);
@@ -128,7 +131,7 @@ void LocalMax::CreateView(Format format, const std::string& unitId, applovin::Po
     if (!view) return;
     view->Fill([&on, ad] {
       Announce(on.clicked, ad);
-      FullScreenAd::Open({kNetwork, "Landing page", nullptr, [] {}});
+      FullScreenCard::Open({kNetwork, "Landing page", nullptr, [] {}});
     });
     Announce(on.revenuePaid, ad);
   });

@@ -12,7 +12,7 @@ class Text;
 
 namespace local {
 
-class FullScreenAd : public Component {
+class FullScreenCard : public Component {
  public:
   static constexpr float kSecondsToEarn = 3;
 
@@ -27,9 +27,9 @@ class FullScreenAd : public Component {
   /// False, and nothing happens, while another is open.
   static bool Open(Showing showing);
   /// The one on the screen, if any.
-  static Ref<FullScreenAd> Current() { return *current_; }
+  static Ref<FullScreenCard> Current() { return *current_; }
 
-  explicit FullScreenAd(Showing showing) : showing_(std::move(showing)) {}
+  explicit FullScreenCard(Showing showing) : showing_(std::move(showing)) {}
   const Showing& What() const { return showing_; }
   bool IsRewarded() const { return static_cast<bool>(showing_.earned); }
   bool HasPaid() const { return paid_; }
@@ -42,7 +42,7 @@ class FullScreenAd : public Component {
   void CountDown();
   void Close();
 
-  static inline ClassWide<Ref<FullScreenAd>> current_;
+  static inline ClassWide<Ref<FullScreenCard>> current_;
   Showing showing_;
   double openedAt_ = 0;
   bool paid_ = false;

@@ -1,4 +1,4 @@
-#include "backends/local/FullScreenAd.h"
+#include "backends/local/FullScreenCard.h"
 
 #include <fmt/core.h>
 
@@ -9,17 +9,17 @@
 
 namespace local {
 
-bool FullScreenAd::Open(Showing showing) {
+bool FullScreenCard::Open(Showing showing) {
   if (*current_) return false;
   AddLayer("Full-screen test ad", Level::FullScreen, [&](SceneObject& layer) {
-    *current_ = layer.Add<FullScreenAd>(std::move(showing));
+    *current_ = layer.Add<FullScreenCard>(std::move(showing));
     Current()->Furnish();
   });
   Application::Pause();
   return true;
 }
 
-void FullScreenAd::Furnish() {
+void FullScreenCard::Furnish() {
   using namespace anchors;
   constexpr float kWidth = 480;
   AddCover(Object(), kSlate);
@@ -41,19 +41,20 @@ void FullScreenAd::Furnish() {
   AddCloseButton(card, {kBottom, {0, 36}, {200, 56}}, [this] { Close(); });
 }
 
-void FullScreenAd::OnEnable() {
+void FullScreenCard::OnEnable() {
   if (!IsRewarded()) return;
   // The game's frames stand still behind the ad; the services' do not.
   openedAt_ = Time::Real();
-  MainQueue::OnTick().Add(this, &FullScreenAd::CountDown);
+  MainQueue::OnTick().Add(this, &FullScreenCard::CountDown);
   CountDown();
 }
 
-void FullScreenAd::CountDown() {
+void FullScreenCard::CountDown() {
   const auto watched = static_cast<float>(Time::Real() - openedAt_);
   progress_->fillAmount = Clamp01(watched / kSecondsToEarn);
   if (watched < kSecondsToEarn) {
-    status_->text = fmt::format("Reward in {:.0f} s. Closing now gives it up.", std::ceil(kSecondsToEarn - watched));
+    status_->text =
+        fmt::format("Reward in {:.0f} s. Closing now gives it up.", std::ceil(kSecondsToEarn - watched));
     return;
   }
   MainQueue::OnTick().Remove(this);
@@ -63,7 +64,7 @@ void FullScreenAd::CountDown() {
   showing_.earned();
 }
 
-void FullScreenAd::Close() {
+void FullScreenCard::Close() {
   if (Current().Get() != this) return;
   *current_ = nullptr;
   MainQueue::OnTick().Remove(this);
