@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "content/screens/LiveView.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
+#include "content/ui/Refresher.h"
 #include "game/KorvelGameplayKit/Scripts/UI/CoinsAnimationManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/FreeADSManagement.h"
 #include "game/KorvelGameplayKit/Scripts/UI/FreeReward.h"
@@ -60,7 +60,7 @@ FreeReward& AddCard(SceneObject& panel, int index, const ShowerStage& stage) {
   SceneObject& claimed = AddPanel(card, "Claimed", foot, PanelStyle::Well);
   AddIcon(claimed, Icon::Check, {kMidLeft, {16, 0}, {30, 30}}, theme::kLeaf);
   AddLabel(claimed, "Claimed", {kMidLeft, {52, 0}, {100, 32}}, theme::kStrong, TextAlign::Left);
-  card.Add<LiveView>([&reward, &claimed] {
+  card.Add<Refresher>([&reward, &claimed] {
     const bool isClaimed = reward.freeRewardData->status == RewardClaimedStatus::CLAIMED;
     claimed.SetActive(isClaimed);
     reward.watchButton->Object().SetActive(!isClaimed);
@@ -79,7 +79,7 @@ void BuildFreeCoins(SceneObject& canvas, Korvel::UIManager& ui) {
   manager.freeADSPanal = screen;
 
   SceneObject& panel =
-      AddPopup(screen, "Free coins", {888, 486}, [&manager] { manager.ToggleFreeADS_Panal(false); });
+      Pops(AddPopup(screen, "Free coins", {888, 486}, [&manager] { manager.ToggleFreeADS_Panal(false); }));
   AddLabel(panel, "Each video pays the next card. They come back after 24 hours.",
            {kTop, {0, -theme::kPopupHeader - 14}, {800, 36}}, {Font::Body, 22, theme::kSage});
   manager.coinsText = AddCoinPill(screen);

@@ -1,10 +1,10 @@
 // The level list, ten pages of five by three, and the panel that describes a level.
 #include <fmt/core.h>
 
-#include "content/screens/LiveView.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/PageTurner.h"
+#include "content/ui/Refresher.h"
 #include "content/ui/ScreenButtons.h"
 #include "content/ui/Surfaces.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -62,7 +62,7 @@ Korvel::UILevelButton& AddTile(SceneObject& list, int index, const Level& level)
       AddImage(picture.Object(), "Next hunt", {kCentre, {0, 0}, {56, 56}}, surfaces::Disc(), theme::kAmber)
           .Object();
   AddIcon(next, Icon::Play, {kCentre, {2, 0}, {30, 30}}, theme::kBark);
-  tile.Add<LiveView>([&won, &next, index] {
+  tile.Add<Refresher>([&won, &next, index] {
     const int reached = GameplayManager::Instance()->GetLastPlayedLevel();
     won.SetActive(index < reached);
     next.SetActive(index == reached);
@@ -91,7 +91,7 @@ void AddPageControls(SceneObject& screen, ScrollView& list) {
   }
   SceneObject& marker =
       AddImage(screen, "This page", {kCentre, dotAt(0), {18, 18}}, surfaces::Disc(), theme::kAmber).Object();
-  screen.Add<LiveView>([&pages, &previous, &next, &marker, dotAt] {
+  screen.Add<Refresher>([&pages, &previous, &next, &marker, dotAt] {
     marker.SetLocalPosition({dotAt(pages.Page()), 0});
     previous.interactable = pages.Page() > 0;
     next.interactable = pages.Page() < LevelSelectionUI::kPages - 1;
@@ -120,7 +120,7 @@ std::string ShotsAskedBy(const Level& level) {
 
 void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
   SceneObject& panel = AddScreen(screen, "LevelInfo");
-  SceneObject& card = AddPopup(panel, "Level", {660, 540}, Hides(panel));
+  SceneObject& card = Pops(AddPopup(panel, "Level", {660, 540}, Hides(panel)));
   Text& title = *card.GetInChildren<Text>();
   constexpr float kTopRow = theme::kPopupHeader + 22;
 
@@ -141,7 +141,7 @@ void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
       card, "Start hunt", {kBottom, {0, 36}, {340, 84}}, ButtonStyle::Primary,
       [&selection] { selection.LoadLevel(LevelSelectionUI::kChosenLevel); }, Icon::Play);
 
-  panel.Add<LiveView>([&selection, &title, &picture, &shots, &weapon] {
+  panel.Add<Refresher>([&selection, &title, &picture, &shots, &weapon] {
     const auto hub = GameplayManager::Instance();
     const Level& level = *hub->levelSceneData.at(selection.currentIndex).level;
     title.text = fmt::format("Level {}", selection.currentIndex + 1);

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "content/kit/Painter.h"
-#include "content/screens/LiveView.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
+#include "content/ui/Refresher.h"
 #include "content/ui/ScreenButtons.h"
 #include "content/ui/Surfaces.h"
 #include "game/InGamePromo/MoreGamesManager.h"
@@ -137,7 +137,7 @@ Korvel::Tutorial& AddTutorial(SceneObject& column) {
     const float middle = target.LocalPosition().y;
     SceneObject& step = AddGroup(root, "Hint", {kTopRight, {540, middle + 44}, {520, 88}});
     Bob(AddIcon(step, Icon::Back, {kMidLeft, {0, 0}, {48, 48}}, theme::kAmber).Object(), {8, 0}, 0.9f);
-    SceneObject& bubble = PopsIn(AddPanel(step, "Bubble", {kMidRight, {0, 0}, {460, 88}}));
+    SceneObject& bubble = Pops(AddPanel(step, "Bubble", {kMidRight, {0, 0}, {460, 88}}));
     AddParagraph(bubble, hint.text, {kMidLeft, {22, 0}, {310, 72}}, {Font::Bold, 20, theme::kCream},
                  TextAlign::Left);
     AddButton(bubble, "Got it", {kMidRight, {-16, 0}, {108, 52}}, ButtonStyle::Secondary,
@@ -158,7 +158,7 @@ void BuildMainMenu(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = AddScreen(canvas, "MainMenuUI", Backdrop::None);
   SceneObject& menu = AddGroup(screen, "Menu");
   // The menu is already the current screen while the opening cinematic plays.
-  screen.Add<LiveView>([&ui, &menu] { menu.SetActive(!ui.IsStartingCutsceneLoaded()); });
+  screen.Add<Refresher>([&ui, &menu] { menu.SetActive(!ui.IsStartingCutsceneLoaded()); });
 
   AddImage(menu, "Shade", {kMidLeft, {0, 0}, {640, 0}}, SideShade()).preserveAspect = false;
   SceneObject& column = AddGroup(menu, "Column", {kMidLeft, {kColumnLeft, 16}, {kColumnWidth, 590}});

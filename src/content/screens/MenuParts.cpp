@@ -1,9 +1,8 @@
 #include "content/screens/MenuParts.h"
 
 #include "content/kit/Painter.h"
-#include "content/screens/LiveView.h"
+#include "content/ui/Refresher.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
-#include "game/KorvelGameplayKit/Scripts/UI/PopupAnimation.h"
 #include "platform/time/Time.h"
 
 namespace content {
@@ -28,19 +27,12 @@ const Sprite& Sunburst() {
 
 void AddCoinBalance(SceneObject& screen, Place place) {
   Text& figure = AddCoinPill(screen, place);
-  figure.Object().Add<LiveView>(
+  figure.Object().Add<Refresher>(
       [&figure] { figure.text = std::to_string(Korvel::GameplayManager::Instance()->totalCoins); });
 }
 
-SceneObject& PopsIn(SceneObject& element) {
-  auto& pulse = element.Add<Korvel::PopupAnimation>();
-  pulse.scalePerc = 0.08f;
-  pulse.animSpeed = 0.6f;
-  return element;
-}
-
 void Bob(SceneObject& element, Vec2 reach, float period) {
-  element.Add<LiveView>([&element, rest = element.LocalPosition(), reach, period] {
+  element.Add<Refresher>([&element, rest = element.LocalPosition(), reach, period] {
     const auto phase = static_cast<float>(std::sin(Time::Real() * 2 * kPi / period));
     element.SetLocalPosition(rest + Vec3(reach * phase, 0));
   });
@@ -48,7 +40,7 @@ void Bob(SceneObject& element, Vec2 reach, float period) {
 
 void AddSunburst(SceneObject& parent, Place place, Color color) {
   SceneObject& rays = AddImage(parent, "Sunburst", place, Sunburst(), color).Object();
-  rays.Add<LiveView>([&rays] { rays.Rotate(kForward, kSunburstTurnRate * Time::UnscaledDelta()); });
+  rays.Add<Refresher>([&rays] { rays.Rotate(kForward, kSunburstTurnRate * Time::UnscaledDelta()); });
 }
 
 }  // namespace content

@@ -1,14 +1,12 @@
 // Small parts that several menus share.
 #pragma once
 
-#include "content/ui/Widgets.h"
+#include "content/screens/PlayScreenParts.h"
 
 namespace content {
 
 /// A coin pill that always shows the player's balance.
 void AddCoinBalance(SceneObject& screen, Place place = {kTopRight, {-theme::kMargin, -36}, {190, 56}});
-/// Makes an element swell a little each time it comes up.
-SceneObject& PopsIn(SceneObject& element);
 /// Rocks an element to and fro by `reach`, about where it stands.
 void Bob(SceneObject& element, Vec2 reach, float period);
 /// Slowly turning shafts of light, to put behind a prize.

@@ -1,6 +1,7 @@
 // The small popups: an icon, a sentence and one or two answers.
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/Social/SocialManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/PopupAnimation.h"
@@ -13,9 +14,6 @@ namespace content {
 namespace {
 
 using Korvel::UIManager;
-
-/// The first weapon that may hunt for head and lung shots.
-constexpr int kPreciseWeapon = 2;
 
 struct Question {
   const char* name;
@@ -34,11 +32,11 @@ struct Question {
 SceneObject& Ask(SceneObject& canvas, const Question& question) {
   SceneObject& screen = AddScreen(canvas, question.name);
   screen.Add<FreesMouse>();
-  SceneObject& card = AddPopup(screen, question.title, {600, 380}, Hides(screen));
+  SceneObject& card = Pops(AddPopup(screen, question.title, {600, 380}, Hides(screen)));
   SceneObject& well =
       AddPanel(card, "Picture", {kMidLeft, {theme::kMargin, 10}, {140, 140}}, PanelStyle::Well);
   AddGlow(well, {}, WithAlpha(question.iconColor, 0.3f));
-  PopsIn(AddIcon(well, question.icon, {kCentre, {0, 0}, {84, 84}}, question.iconColor).Object());
+  AddIcon(well, question.icon, {kCentre, {0, 0}, {84, 84}}, question.iconColor);
   AddParagraph(card, question.text, {kMidRight, {-theme::kMargin, 10}, {380, 140}},
                {Font::Body, 24, theme::kCream}, TextAlign::Left);
 
@@ -85,7 +83,7 @@ void BuildPopups(SceneObject& canvas, UIManager& ui) {
                    "Go to store", [&ui] {
                      ui.levelSelectionUI->Get<Korvel::LevelSelectionUI>()->levelInfoPanel->SetActive(false);
                      ui.UpdateUI(Korvel::UIState::STORE);
-                     ui.storeUIScript->DisplayWeapon(kPreciseWeapon);
+                     ui.storeUIScript->DisplayWeapon(Korvel::GameplayManager::kGiftWeapon);
                    }});
   ui.noPlayGamesUI =
       Ask(canvas, {"NoPlayGamesUI", "Play Games is missing", Icon::Games, theme::kLeaf,

@@ -2,7 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/kit/MeshBuilder.h"
-#include "content/screens/LiveView.h"
+#include "content/ui/Refresher.h"
 #include "content/weapons/Weapons.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Light.h"
@@ -86,7 +86,7 @@ SceneObject& AddCamera(SceneObject& room) {
   camera.cullingMask = MaskOf(kShowroomLayer);
   camera.atmosphere = ShowroomAir();
   // The view grows as the canvas does, so that the weapon keeps its place among the controls.
-  object.Add<LiveView>([&camera] {
+  object.Add<Refresher>([&camera] {
     camera.fieldOfView = 2 * Degrees(std::atan(Canvas::Size().y / 2 / kWeaponOnScreen / kCameraDistance));
   });
   return object;

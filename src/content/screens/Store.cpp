@@ -1,12 +1,12 @@
 // The store: the showroom, the weapon's card beside it, and the rack of all weapons below.
 #include <fmt/core.h>
 
-#include "content/screens/LiveView.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/Showroom.h"
 #include "content/screens/VehiclePanel.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Refresher.h"
 #include "content/ui/ScreenButtons.h"
 #include "content/ui/Surfaces.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -88,7 +88,7 @@ Button& AddOwnedControls(SceneObject& group, StoreUI& store) {
       AddButton(group, "Select", place, ButtonStyle::Primary, Calls(store, &StoreUI::SelectWeapon));
   AddLabel(group, "In your collection", {kBottom, {0, 100}, {kInnerWidth, 28}},
            {Font::Body, 20, theme::kSage});
-  group.Add<LiveView>([&store, &select, &equipped] {
+  group.Add<Refresher>([&store, &select, &equipped] {
     const bool isSelected = store.selectedText->Object().IsActiveSelf();
     equipped.SetActive(isSelected);
     select.Object().SetActive(!isSelected);
@@ -104,7 +104,7 @@ void AddLockedControls(SceneObject& group, StoreUI& store) {
   store.coinsSpendButton = SwitchesTo(buy, Korvel::UIState::STORE);
   store.coinsSpendButton->changeState = false;
   store.coinsSpendButton->actionEvent.Add(Calls(store, &StoreUI::PurchaseWeaponWithCoins));
-  group.Add<LiveView>([&store, &buy] {
+  group.Add<Refresher>([&store, &buy] {
     buy.interactable = GameplayManager::Instance()->totalCoins >= WeaponInView(store).coinsPrice;
   });
 
@@ -152,7 +152,7 @@ void AddRack(SceneObject& page, StoreUI& store, const GameplayManager& hub) {
     SceneObject& lock = AddIcon(slot, Icon::Lock, {kBottomRight, {-6, 7}, {16, 16}}, theme::kAmber).Object();
     SceneObject& inView =
         AddImage(slot, "In view", {kTop, {0, 9}, {80, 6}}, surfaces::Capsule(), theme::kAmber).Object();
-    slot.Add<LiveView>([&store, &lock, &inView, weapon, i] {
+    slot.Add<Refresher>([&store, &lock, &inView, weapon, i] {
       lock.SetActive(!weapon->IsUnlocked());
       inView.SetActive(store.GetCurrentIndex() == i);
     });

@@ -1,7 +1,7 @@
 // The four popups that put a weapon in front of the player.
-#include "content/screens/LiveView.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
+#include "content/ui/Refresher.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
@@ -30,16 +30,15 @@ Offer AddOffer(SceneObject& screen, const GameplayManager& hub, std::string titl
   auto& popup = screen.Add<InAppPopupUI>();
   for (const auto& weapon : hub.weaponsData) popup.weaponSprites.push_back(weapon->weaponSpriteForDisplay);
 
-  SceneObject& card = AddPopup(screen, std::move(title), {640, 540}, std::move(onClose));
+  SceneObject& card = Pops(AddPopup(screen, std::move(title), {640, 540}, std::move(onClose)));
   SceneObject& stage =
       AddPanel(card, "Stage", {kTop, {0, -theme::kPopupHeader - 18}, {584, 272}}, PanelStyle::Well);
   stage.Get<UiRect>()->clipsChildren = true;
   AddSunburst(stage, {kCentre, {0, 20}, {600, 600}}, WithAlpha(theme::kAmber, 0.3f));
   AddGlow(stage, {kCentre, {0, 20}, {380, 380}}, Rgb(0xffd98a, 0.55f));
   popup.weaponImg = AddImage(stage, "Weapon", {kCentre, {0, 22}, {480, 240}}, {});
-  PopsIn(popup.weaponImg->Object());
   Text& name = Outlined(AddLabel(stage, "", {kBottom, {0, 10}, {540, 40}}, theme::kHeading));
-  screen.Add<LiveView>(
+  screen.Add<Refresher>(
       [&popup, &name, &hub] { name.text = hub.weaponsData.at(popup.currentPopupWeaponIndex)->weaponName; });
   return {popup, card, AddLabel(card, "", {kBottom, {0, 118}, {584, 36}}, theme::kStrong)};
 }

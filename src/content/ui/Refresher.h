@@ -12,6 +12,7 @@ class Refresher : public Component {
   enum class When { Shown, EveryFrame };
 
   Refresher(When when, std::function<void()> refresh) : when_(when), refresh_(std::move(refresh)) {}
+  explicit Refresher(std::function<void()> refresh) : Refresher(When::EveryFrame, std::move(refresh)) {}
 
  protected:
   void OnEnable() override { refresh_(); }
