@@ -67,8 +67,8 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Emit() {
   const Vec3 inBox{Draw({-1, 1}), Draw({-1, 1}), Draw({-1, 1})};
-  const Vec3 direction = DirectionInCone(spread);
-  Particle particle{inBox * birthBox, direction * Draw(speed), Draw(size), Draw({0, 2 * kPi}), 0,
+  const Vec3 heading = FromToRotation(kForward, direction) * DirectionInCone(spread);
+  Particle particle{inBox * birthBox, heading * Draw(speed), Draw(size), Draw({0, 2 * kPi}), 0,
                     Draw(lifetime)};
   if (!localSpace) {
     particle.position = Object().Position() + Object().Rotation() * particle.position;

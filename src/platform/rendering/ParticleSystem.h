@@ -1,4 +1,4 @@
-// Smoke, sparks, dust and snow: small shapes that face the camera, thrown along their object's +Z.
+// Smoke, sparks, dust and snow: small shapes that face the camera, thrown out from an object.
 //
 // All of one system's particles are one draw. They vanish when it is disabled or its object deactivated.
 #pragma once
@@ -55,7 +55,9 @@ class ParticleSystem final : public Component {
 
   /// Half the size of the box in which particles are born.
   Vec3 birthBox = kZero;
-  /// The greatest angle from +Z, in degrees: 180 throws every way.
+  /// A unit vector in the object's frame.
+  Vec3 direction = kForward;
+  /// The greatest angle from it, in degrees: 180 throws every way.
   float spread = 20;
   Range speed{1, 2};
   Range lifetime{0.5f, 1};

@@ -1,0 +1,79 @@
+// Gathers a land's triangles, with their light baked in, into a few dozen meshes that cull well.
+//
+// The meshes are slices of rings around the stand, because that is how the hunter's view cuts the land.
+// Whatever the lake would mirror is also built upside down beneath it, where only the water shows it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <tuple>
+
+#include "content/lands/LandStyle.h"
+#include "content/lands/ShadeMap.h"
+#include "content/lands/Terrain.h"
+#include "platform/core/Random.h"
+
+class SceneObject;
+class Texture;
+
+namespace content {
+
+/// How a piece of scenery is drawn.
+enum class Coat {
+  Field,       ///< Under the ground's texture.
+  Solid,       ///< Trees, rocks, hills and mountains.
+  Filler,      ///< The same, at high quality only.
+  Grass,       ///< Two-sided, swaying by its `uv.x`, and not drawn from afar.
+  ThickGrass,  ///< The same, at high quality only.
+  Water,       ///< Transparent.
+  Heavens,     ///< Beyond the haze.
+  Veil,        ///< The same, and transparent.
+  Radiance,    ///< The same, and additive.
+};
+
+class Scenery {
+ public:
+  /// Baked colours are stored this much too dark, which leaves room for light brighter than white.
+  static constexpr float kHeadroom = 1.25f;
+
+  Scenery(const LandStyle& landStyle, const SkyStyle& skyStyle, std::shared_ptr<const Terrain> ground,
+          std::shared_ptr<const ShadeMap> shadeMap)
+      : style(landStyle), sky(skyStyle), terrain(std::move(ground)), shade(std::move(shadeMap)) {}
+
+  /// The colour to store for a face of `albedo` that gets `sunShare` of the sun.
+  Color Lit(Color albedo, Vec3 normal, float sunShare = 1) const {
+    return {Vec3(albedo) * sky.air.LightOn(normal, sunShare) / kHeadroom, albedo.a};
+  }
+
+  /// Adds triangles that lie close together, and their reflection if there is one to be seen.
+  void Add(Coat coat, std::span<const Vertex> triangles);
+  /// Gives `root` a child for each mesh.
+  void MoveInto(SceneObject& root);
+
+  const LandStyle& style;
+  const SkyStyle& sky;
+  const std::shared_ptr<const Terrain> terrain;
+  const std::shared_ptr<const ShadeMap> shade;
+  std::shared_ptr<const Texture> fieldTexture;
+
+ private:
+  /// A coat, a ring and a slice.
+  using Key = std::tuple<Coat, int, int>;
+
+  bool ShowsInLake(Vec3 point) const;
+
+  std::map<Key, Mesh> meshes_;
+};
+
+// The painters. Each adds one part of the picture.
+
+void AddGround(Scenery& scenery, Rng& rng);
+void AddLake(Scenery& scenery, Rng& rng);
+void AddProps(Scenery& scenery, const std::vector<Prop>& props);
+/// The grass is thickest around each of `viewpoints`.
+void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng);
+void AddSkyline(Scenery& scenery, Rng& rng);
+void AddHeavens(Scenery& scenery, Rng& rng);
+
+}  // namespace content

@@ -1,0 +1,145 @@
+#include "content/kit/MeshBuilder.h"
+#include "content/lands/Land.h"
+#include "content/lands/Scenery.h"
+
+namespace content {
+namespace {
+
+constexpr int kTuftsAtStand = 5200;
+constexpr int kTuftsAtViewpoint = 1100;
+constexpr int kTuftsInField = 1700;
+constexpr int kFlowersPerTuft = 7;
+constexpr float kHighQualityShare = 0.3f;
+
+/// Grows single plants, each lit and coloured for the spot that it stands on.
+class Gardener {
+ public:
+  Gardener(Scenery& scenery, Rng& rng)
+      : scenery_(scenery), meadow_(scenery.style.meadow), rng_(rng), beds_(rng.Next()) {}
+
+  /// A tuft, or a flower where there is a bed of them. Plants to be seen from afar are `coarse` times as
+  /// broad.
+  void Grow(Vec2 spot, float coarse) {
+    const Terrain& terrain = *scenery_.terrain;
+    if (rng_.Value() > meadow_.density || terrain.TrailCover(spot) > 0.3f || terrain.ShoreDistance(spot) < 5)
+      return;
+    Begin(spot);
+    const float bed = beds_.At(spot, 4.5f);
+    if (!meadow_.flowers.empty() && bed > 0.1f && rng_.Range(0, kFlowersPerTuft) < 2 + 3 * bed) {
+      const float kind = glm::fract(1.3f * beds_.At(spot, 11) + 0.2f * rng_.Value());
+      AddFlower(meadow_.flowers[static_cast<size_t>(kind * meadow_.flowers.size()) % meadow_.flowers.size()],
+                coarse);
+    } else {
+      const float height = meadow_.height * (0.95f + 0.4f * beds_.At(spot, 3.1f)) * (0.9f + 0.1f * coarse);
+      AddTuft(height, 0.028f * coarse, rng_.Pick(meadow_.tips));
+    }
+    scenery_.Add(rng_.Value() < kHighQualityShare ? Coat::ThickGrass : Coat::Grass, plant_);
+  }
+
+  void GrowReeds(Vec2 spot) {
+    Begin(spot);
+    AddTuft(rng_.Range(1.2f, 2.0f), 0.12f, Shade(meadow_.tips.back(), 0.85f));
+    for (Vertex& vertex : plant_) vertex.uv.x = 0;
+    scenery_.Add(Coat::Grass, plant_);
+  }
+
+ private:
+  void Begin(Vec2 spot) {
+    plant_.clear();
+    foot_ = scenery_.terrain->OnGround(spot) - kUp * 0.03f;
+    light_ = scenery_.Lit(kWhite, kUp) * Lerp(kWhite, scenery_.sky.air.shadow, scenery_.shade->At(spot));
+    soil_ = scenery_.terrain->ColorAt(spot);
+    // Turned roughly toward the stand: a blade seen edge-on is a wasted one.
+    facing_ = BearingOf(spot) + 90;
+  }
+
+  void Corner(Vec3 offset, Color color) {
+    plant_.push_back({foot_ + offset, kUp, color * light_, {offset.y, 0}});
+  }
+
+  Vec3 Sideways(float spread) {
+    const Vec2 heading = Heading(facing_ + rng_.Range(-spread, spread));
+    return {heading.x, 0, heading.y};
+  }
+
+  void AddBlade(Vec3 root, Vec3 tip, float halfWidth, Color low, Color high) {
+    const Vec3 side = Sideways(55) * halfWidth;
+    Corner(root - side, low);
+    Corner(tip, high);
+    Corner(root + side, low);
+  }
+
+  void AddTuft(float height, float halfWidth, Color tip) {
+    constexpr int kBlades = 4;
+    // Sparse grass pokes through snow or sand, and takes nothing of its colour.
+    const Color low = Shade(meadow_.density < 0.5f ? tip : soil_, 0.86f);
+    for (int i = 0; i < kBlades; ++i) {
+      const Vec3 out = Sideways(60) * (i - (kBlades - 1) / 2.0f);
+      const float tall = height * rng_.Range(0.6f, 1.15f);
+      AddBlade(out * (halfWidth * 1.8f), out * (halfWidth * 1.8f + tall * 0.26f) + kUp * tall, halfWidth, low,
+               Lerp(low, Shade(tip, 1.08f), rng_.Range(0.65f, 1.0f)));
+    }
+  }
+
+  void AddFlower(Color petal, float coarse) {
+    constexpr int kPetals = 5;
+    const Vec3 lean = Sideways(180) * 0.06f;
+    const Vec3 head = lean + kUp * (meadow_.height * rng_.Range(0.75f, 1.2f));
+    const float radius = rng_.Range(0.045f, 0.065f) * std::sqrt(coarse);
+    AddBlade(kZero, head, 0.011f * coarse, Shade(soil_, 0.75f), Shade(soil_, 0.9f));
+    // The head nods toward the stand.
+    const Vec3 right = Sideways(25) * radius;
+    const Vec3 up = Normalized(glm::cross(right, kUp) / radius + kUp * 0.9f) * radius;
+    const auto rim = [&](float turns) {
+      return head + right * std::sin(turns * 2 * kPi) + up * std::cos(turns * 2 * kPi);
+    };
+    if (coarse > 2) {
+      for (const float turns : {0.0f, 0.25f, 0.5f, 0.0f, 0.5f, 0.75f}) Corner(rim(turns), petal);
+      return;
+    }
+    for (int i = 0; i < kPetals; ++i) {
+      Corner(head, Lerp(petal, Rgb(0xf0a020), 0.75f));
+      Corner(rim((i - 0.4f) / kPetals), Shade(petal, 1.1f));
+      Corner(rim((i + 0.4f) / kPetals), petal);
+    }
+  }
+
+  Scenery& scenery_;
+  const MeadowStyle& meadow_;
+  Rng& rng_;
+  Noise beds_;
+  std::vector<Vertex> plant_;
+  Vec3 foot_ = kZero;
+  Color light_ = kWhite;
+  Color soil_ = kWhite;
+  float facing_ = 0;
+};
+
+}  // namespace
+
+void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng) {
+  Gardener gardener(scenery, rng);
+  const auto around = [&](Vec2 center, int tufts, float reach, float widest) {
+    for (int i = 0; i < tufts; ++i) {
+      // They thin out with the distance, and broaden to make up for it.
+      const float distance = 1 + reach * (0.3f * rng.Value() + 0.7f * std::pow(rng.Value(), 2.6f));
+      gardener.Grow(center + Heading(rng.Range(-widest, widest)) * distance, 0.75f + distance / 11);
+    }
+  };
+  around({0, 0}, kTuftsAtStand, 42, 135);
+  for (const Vec2 viewpoint : viewpoints) around(viewpoint, kTuftsAtViewpoint, 22, 180);
+
+  // These are for the scope, which would otherwise look at bare ground.
+  for (int i = 0; i < kTuftsInField; ++i) {
+    const Vec2 heading = Heading(rng.Range(-85.0f, 85.0f));
+    gardener.Grow(heading * rng.Range(30.0f, Land::kFieldRadius * 0.9f), 2.6f);
+  }
+
+  for (int i = 0; i < 2500; ++i) {
+    const Vec2 spot =
+        scenery.terrain->LakeCenter() + Vec2{rng.Range(-110.0f, 110.0f), rng.Range(-110.0f, 0.0f)};
+    if (std::abs(scenery.terrain->ShoreDistance(spot) - 1.5f) < 1.5f) gardener.GrowReeds(spot);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+// Writes pictures of the game into a folder, without a display.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "tools/gallery/Gallery.h"
+
+int main(int argc, char** argv) {
+  std::filesystem::path folder;
+  std::string filter;
+  CLI::App command("Writes pictures of Korvel Hunt as PNG files.");
+  command.add_option("DIR", folder, "Where they go")->required();
+  command.add_option("NAME", filter, "Only the pictures whose names begin like this");
+  CLI11_PARSE(command, argc, argv);
+
+  Log::SetSink([](Severity severity, std::string_view line) {
+    if (severity == Severity::Fault) fmt::print(stderr, "{}\n", line);
+  });
+  Gallery gallery(folder, filter);
+  bool failed = false;
+  for (const auto& [name, fill] : Album::All()) {
+    try {
+      if (gallery.Wants(name)) fill(gallery);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "The album \"{}\" failed: {}\n", name, error.what());
+      failed = true;
+    }
+  }
+  if (gallery.Count() == 0) fmt::print(stderr, "No picture was taken.\n");
+  return failed || gallery.Count() == 0 || Log::FaultCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
