@@ -1,0 +1,123 @@
+#include "content/animals/Beast.h"
+#include "content/animals/Footprint.h"
+
+namespace content::animals {
+namespace {
+
+struct Death {
+  Motion motion;
+  float length;
+  /// It falls away from the shot: to its right for 1.
+  int side;
+  /// How far it first rears, and how far it pitches onto its nose as the forelegs go.
+  float rear, dive;
+  /// How far the head is knocked aside.
+  float whip;
+};
+
+constexpr Death kDeaths[] = {
+    {Motion::Lying, 1, -1},
+    {Motion::IdleDeath, 1.5f, 1, 0, 9, 0},
+    {Motion::RunDeath, 1.3f, -1, 0, 26, 0},
+    {Motion::AttackDeath, 1.6f, 1, 30, 0, 0},
+    {Motion::FrontDeath, 1.7f, -1, 22, 6, 0},
+    {Motion::LeftDeath, 1.5f, 1, 7, 12, -14},
+    {Motion::RightDeath, 1.5f, -1, 7, 12, -14},
+    {Motion::LeftHeadDeath, 1.2f, 1, 0, 4, 38},
+    {Motion::RightHeadDeath, 1.2f, -1, 0, 4, 38},
+    {Motion::RunLeftHeadDeath, 1.25f, 1, 0, 30, 34},
+    {Motion::RunRightHeadDeath, 1.25f, -1, 0, 30, 34},
+};
+
+/// On its side, with every limb let down until it meets the ground.
+Posture Lying(const Creature& creature, const Skeleton& skeleton, const Footprint& footprint, int side) {
+  Posture posture;
+  const float leg = skeleton.Joint(kHindLegBone + kMiddle).y;
+  const Vec3 neck = skeleton.Joint(kHeadBone) - skeleton.Joint(kNeckBone);
+  posture.body.z = -88.0f * side;
+  posture.shift.x = 0.3f * side;
+  posture.neck.x = 0.45f * Degrees(std::atan2(neck.y, neck.z));
+  // Horns keep a head from lying flat.
+  posture.head = {-posture.neck.x * 1.2f, 0, side * (creature.headgear.empty() ? 12.0f : 52.0f)};
+  posture.jaw = 7;
+  posture.ears = Vec2(-30);
+  for (int i = 0; i < kLegCount; ++i) {
+    const bool under = SideOf(i) == side;
+    posture.feet[i] = {.step = Vec2(under == IsFore(i) ? 0.3f : -0.22f, under ? 0.1f : 0.17f) * leg,
+                       .fold = IsFore(i) ? (under ? 12.0f : 42.0f) : 0,
+                       .curl = 32,
+                       .loose = 1};
+  }
+
+  const auto lowest = [&](const std::function<bool(int)>& counts) {
+    return footprint.Lowest(skeleton.Bend(posture), counts);
+  };
+  posture.shift.y = -Footprint::kSink - lowest([](int bone) {
+    return bone <= kChestBone ||
+           (bone >= kForelegBone && (bone - kEarBone) % kBonesPerSide % kLegBoneCount == 1);
+  });
+
+  const auto letDown = [&](const std::function<bool(int)>& limb, const std::function<void(float)>& turn) {
+    for (float angle = 42; angle > -60; angle -= 3) {
+      turn(angle * side);
+      if (lowest(limb) > -Footprint::kSink) return;
+    }
+  };
+  letDown([](int bone) { return bone == kHeadBone || bone == kJawBone; },
+          [&](float angle) { posture.neck.y = angle; });
+  letDown([](int bone) { return bone == kTailBone || bone == kTailTipBone; },
+          [&](float angle) {
+            posture.tail = {0, -angle, angle};
+          });
+  for (int i = 0; i < kLegCount; ++i) {
+    letDown([&](int bone) { return bone > FirstBoneOf(i) && bone <= FirstBoneOf(i) + kFoot; },
+            [&](float angle) { posture.feet[i].splay = angle; });
+  }
+  return posture;
+}
+
+/// A jolt, the legs give, it keels over, and the head comes down last.
+Posture Dying(const Death& death, const Posture& end, float t) {
+  const float jolt = Pulse(t, 0, 0.1f, 0.4f), rear = Pulse(t, 0, 0.2f, 0.5f),
+              dive = Pulse(t, 0.08f, 0.4f, 0.68f);
+  const float keel = std::pow(Clamp01((t - 0.2f) / 0.44f), 2.0f);
+  const float bounce = Pulse(t, 0.62f, 0.71f, 0.84f), limp = Ease(t, 0.45f, 0.9f);
+
+  Posture posture;
+  posture.body = {death.dive * dive - death.rear * rear, 0, end.body.z * (keel + 0.1f * bounce)};
+  posture.shift = {end.shift.x * keel, end.shift.y * Lerp(0.38f * Ease(t, 0.1f, 0.45f), 1.0f, keel), 0};
+  posture.shift.y += 0.35f * std::sin(Radians(death.rear * rear));
+  const Vec3 knock = Vec3(-12, death.whip * death.side, 0) * jolt;
+  posture.neck = end.neck * limp + knock - kRight * (death.dive * dive);
+  posture.head = end.head * limp + knock;
+  posture.tail = end.tail * limp + kRight * (30 * jolt);
+  posture.jaw = end.jaw * limp + 20 * jolt;
+  posture.ears = end.ears * Ease(t, 0, 0.15f);
+  for (int i = 0; i < kLegCount; ++i) {
+    const Posture::Foot& last = end.feet[i];
+    const float buckle = IsFore(i) ? Pulse(t, 0.05f, 0.4f, 0.8f) : 0;
+    const float slack = Ease(t, 0.3f, 0.7f);
+    const float pawing = IsFore(i) ? Clamp01(death.rear * rear / 12) : 0;
+    posture.feet[i] = {
+        .step = last.step * slack + Vec2(0, 0.16f * Pulse(t, 0.25f, 0.5f, 0.85f) + 0.1f * pawing),
+        .fold = last.fold * slack + 50 * std::max(buckle, pawing),
+        .curl = last.curl * slack + 50 * buckle,
+        .loose = std::max(Ease(t, 0.32f, 0.62f), pawing),
+        .splay = last.splay * limp};
+  }
+  return posture;
+}
+
+}  // namespace
+
+Performance PerformDeath(const Creature& creature, const Skeleton& skeleton, Motion motion) {
+  const Death& death = *std::ranges::find(kDeaths, motion, &Death::motion);
+  const Footprint footprint(creature);
+  const Posture end = Lying(creature, skeleton, footprint, death.side);
+  return {death.length, false, [&death, &skeleton, footprint, end](float t) {
+            return footprint.AboveGround(
+                skeleton.Bend(death.motion == Motion::Lying ? end : Dying(death, end, t)));
+          }};
+}
+
+}  // namespace content::animals

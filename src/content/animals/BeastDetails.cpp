@@ -1,0 +1,142 @@
+#include "content/animals/Beast.h"
+
+namespace content::animals {
+namespace {
+
+constexpr unsigned kPairedParts = kEars | kLegs;
+constexpr Color kPupil = Rgb(0x120d0b);
+
+Binding OnSide(Binding bones, int side) {
+  for (int* bone : {&bones.bone, &bones.other}) {
+    if (side < 0 && *bone >= kEarBone) *bone += kBonesPerSide;
+  }
+  return bones;
+}
+
+void AddPairedShell(MeshBuilder& builder, const Shell& shell, int side) {
+  std::vector<MeshBuilder::Ring> rings = shell.Rings();
+  if (shell.GetPart() & kLegs) {
+    // The sole, which shows once the animal is down.
+    MeshBuilder::Ring sole = rings.back();
+    const Vec3 middle = (shell.PositionAt(1, 0) + shell.PositionAt(1, 1)) / 2.0f;
+    for (auto& corner : sole) corner.position = middle;
+    rings.push_back(sole);
+  }
+  for (auto& ring : rings) {
+    for (auto& corner : ring) corner.bones = OnSide(*corner.bones, side);
+  }
+  builder.Surface(rings);
+}
+
+void AddEye(MeshBuilder& builder, const Species& species, const Shell& head) {
+  // Hunters look ahead, and the hunted to the side.
+  const bool looksAhead = species.iris != 0;
+  const Vec2 seat = looksAhead ? Vec2(0.55f, 0.24f) : Vec2(0.5f, 0.31f);
+  const Vec3 gaze = Normalized(head.OutwardAt(seat.x, seat.y) + kForward * (looksAhead ? 0.9f : 0.3f));
+  const float radius = 0.0075f + species.head.skull.x * 0.085f;
+  builder.Within({head.PositionAt(seat.x, seat.y), LookRotation(gaze), Vec3(radius)}, [&] {
+    builder.bones = {kHeadBone};
+    builder.variation = 0;
+    builder.Loft({{{0, 0, -0.7f}, {1.35f, 1.05f}, kPupil},
+                  {{0, 0, 0.25f}, {1.05f, 0.82f}, looksAhead ? Rgb(species.iris) : Rgb(0x2a1a10)},
+                  {{0, 0, 0.5f}, {0.5f, 0.5f}, kPupil},
+                  {{0, 0, 0.6f}, {0, 0}}},
+                 {.outline = Circle(6), .capped = false});
+    builder.color = kWhite;
+    builder.Sheet({{0.1f, 0.2f, 0.62f}, {0.45f, 0.2f, 0.58f}, {0.28f, 0.52f, 0.55f}});
+  });
+}
+
+void AddFang(MeshBuilder& builder, const Species& species, const Shell& head) {
+  const float length = species.head.muzzle.y * 0.6f;
+  const Vec3 root = head.PositionAt(0.79f, 0.82f) + kUp * (length * 0.3f);
+  builder.Within({}, [&] {
+    builder.bones = {kHeadBone};
+    builder.color = Rgb(0xf6f0de);
+    builder.Cone(root, root - kUp * length, length * 0.26f, 3);
+  });
+}
+
+void AddTufts(MeshBuilder& builder, const Tufts& tufts, const Shell& shell, int side) {
+  Rng rng(tufts.count);
+  for (int i = 0; i < tufts.count; ++i) {
+    // Steps of the golden ratio scatter them without leaving a bald patch.
+    const float along = Lerp(tufts.along.x, tufts.along.y, (i + 0.5f) / tufts.count);
+    const float around = Lerp(tufts.around.x, tufts.around.y, std::fmod(0.5f + i * 0.618f, 1.0f));
+    const Vec3 outward = shell.OutwardAt(along, around);
+    const Vec3 root = shell.PositionAt(along, around) - outward * (tufts.width * 0.35f);
+    const Vec3 tip =
+        root + Normalized(Normalized(tufts.lie) + outward * 0.55f) * (tufts.length * rng.Range(0.8f, 1.15f));
+    auto rings = MeshBuilder::RingsOf({{root, Vec2(tufts.width)}, {tip, Vec2(0)}}, {.outline = Circle(4)});
+    for (auto& ring : rings) {
+      for (auto& corner : ring) {
+        corner.uv = PatchOf(tufts.part).At(along, around);
+        corner.bones = OnSide(shell.BonesAt(along), side);
+      }
+    }
+    builder.Surface(rings);
+  }
+}
+
+std::shared_ptr<const Mesh> Skinned(MeshBuilder& builder, const Skeleton& skeleton) {
+  builder.Data().restPoses = Placed(skeleton.Bones(), RestOf(skeleton.Bones()));
+  return builder.Build();
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> BuildBody(const Species& species, const Skeleton& skeleton,
+                                      const std::vector<Shell>& hide) {
+  MeshBuilder builder;
+  builder.color = Shade(kWhite, 0.975f);
+  builder.variation = 0.025f;
+  for (const Shell& shell : hide) {
+    if (!(shell.GetPart() & kPairedParts)) builder.Surface(shell.Rings());
+  }
+  builder.Mirrored([&](int side) {
+    for (const Shell& shell : hide) {
+      if (shell.GetPart() & kPairedParts) AddPairedShell(builder, shell, side);
+    }
+    for (const Tufts& tufts : species.tufts) AddTufts(builder, tufts, ShellOf(hide, tufts.part), side);
+    AddEye(builder, species, ShellOf(hide, kHead));
+    if (species.predator && !species.horns) AddFang(builder, species, ShellOf(hide, kHead));
+  });
+  return Skinned(builder, skeleton);
+}
+
+Organ BrainOf(const Species& species, const Skeleton& skeleton) {
+  const Head& head = species.head;
+  return {skeleton.OnHead(head.stop * 0.46f, head.skull.y * 0.14f),
+          {head.skull.x * 0.74f, head.skull.y * 0.66f, head.length * head.stop * 0.38f}};
+}
+
+Organ LungsOf(const Species& species) {
+  const Torso& torso = species.torso;
+  const float top = Lerp(torso.back, 1.0f, 0.5f), bottom = Lerp(torso.belly, torso.chest, 0.7f);
+  return {{0, (top + bottom) / 2, torso.length * 0.17f},
+          {torso.width * 0.8f, (top - bottom) * 0.37f, torso.length * 0.17f}};
+}
+
+std::shared_ptr<const Mesh> BuildOrgans(const Species& species, const Skeleton& skeleton) {
+  const Organ brain = BrainOf(species, skeleton), lungs = LungsOf(species);
+  MeshBuilder builder;
+  builder.Mirrored([&](int) {
+    builder.bones = {kHeadBone};
+    builder.Within({brain.center, AngleAxis(species.head.pitch, kRight), brain.radii}, [&] {
+      builder.Blob({0.4f, 0, 0}, {0.58f, 1, 1}, 1, 0.06f);
+    });
+    builder.bones = {kChestBone};
+    builder.Within({lungs.center, kNoRotation, lungs.radii}, [&] {
+      builder.Loft({{{0.3f, 0.62f, -1.1f}, {0, 0}},
+                    {{0.46f, 0.3f, -0.7f}, {0.38f, 0.6f}},
+                    {{0.52f, 0, -0.1f}, {0.46f, 1}},
+                    {{0.5f, -0.08f, 0.5f}, {0.42f, 0.88f}},
+                    {{0.4f, -0.1f, 0.88f}, {0.26f, 0.5f}},
+                    {{0.3f, -0.1f, 1}, {0, 0}}},
+                   {.axis = kForward, .capped = false});
+    });
+  });
+  return Skinned(builder, skeleton);
+}
+
+}  // namespace content::animals

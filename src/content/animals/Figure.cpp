@@ -1,0 +1,43 @@
+#include "content/animals/Figure.h"
+
+#include "content/animals/SlopeFollower.h"
+#include "platform/animation/Animation.h"
+#include "platform/rendering/Renderer.h"
+
+namespace content::animals {
+
+Figure AddFigure(SceneObject& root, const Creature& creature) {
+  Figure figure{root.AddChild("Model")};
+  figure.model->SetLocalScale(Vec3(creature.size));
+  figure.model->Add<SlopeFollower>(Vec2(0.15f, 0.25f) * creature.traits.length);
+
+  const Poses rest = RestOf(creature.bones);
+  for (const Bone& bone : creature.bones) {
+    SceneObject& parent = bone.parent < 0 ? *figure.model : *figure.bones[bone.parent];
+    figure.bones.push_back(parent.AddChild(bone.name, rest[figure.bones.size()].position));
+  }
+
+  const auto material = std::make_shared<Material>(Material{.mainTexture = creature.skins.front()});
+  figure.skin = figure.model->Add<Renderer>(creature.body, material);
+  figure.skin->bones = figure.bones;
+  figure.skin->castsShadow = true;
+
+  for (const auto& mesh : creature.headgear) {
+    SceneObject& part = figure.bones[kHeadBone]->AddChild("Headgear");
+    part.Add<Renderer>(mesh, material);
+    part.SetActive(mesh == creature.headgear.back());
+    figure.headgear.push_back(part);
+  }
+  return figure;
+}
+
+void AddDisplayFigure(SceneObject& root, const Creature& creature, Motion motion) {
+  AddFigure(root, creature);
+  auto& animation = root.Add<Animation>();
+  animation.defaultClip = creature.ClipOf(motion);
+  animation.playAutomatically = true;
+  // It may be drawn before its clip has had a frame.
+  animation.Sample(animation.defaultClip->name, 0);
+}
+
+}  // namespace content::animals

@@ -1,0 +1,25 @@
+// A creature's visible self in the scene: its bones, its skin and its headgear, under one child of a root.
+#pragma once
+
+#include <vector>
+
+#include "content/animals/Creature.h"
+
+class Renderer;
+
+namespace content::animals {
+
+struct Figure {
+  /// Carries the rest, in the creature's own frame.
+  Ref<SceneObject> model;
+  Ref<Renderer> skin;
+  std::vector<Ref<SceneObject>> bones;
+  std::vector<Ref<SceneObject>> headgear;
+};
+
+/// At rest, in its first skin and its finest headgear.
+Figure AddFigure(SceneObject& root, const Creature& creature);
+/// A figure that performs `motion` whenever it is active.
+void AddDisplayFigure(SceneObject& root, const Creature& creature, Motion motion);
+
+}  // namespace content::animals
