@@ -1,0 +1,138 @@
+#include <set>
+
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/UiDrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/IndicatorTarget.h"
+#include "platform/ui/OffscreenIndicator.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/ui/UiTest.h"
+
+namespace {
+
+class PaintTest : public UiTest {
+ protected:
+  static UiDrawList Painted(const Camera* camera = nullptr) {
+    UiDrawList list;
+    Ui::Paint(camera, list);
+    return list;
+  }
+
+  /// The box round all that is drawn.
+  static Rect Inked() {
+    Rect box{Vec2(1e6f), Vec2(-1e6f)};
+    const UiDrawList list = Painted();
+    for (const UiVertex& vertex : list.Vertices()) box = box.Union({vertex.position, vertex.position});
+    return box;
+  }
+};
+
+TEST_F(PaintTest, TextWrapsAlignsAndNeverLeavesItsRectangle) {
+  Text& label = Element(canvas->Object(), "Label", {0, 0}, {200, 120}).Add<Text>();
+  const Rect room = label.Object().Get<UiRect>()->OnScreen().Grown(3);
+  label.text = "Höhe";
+  label.style.align = TextAlign::Right;
+  const Rect word = Inked();
+  EXPECT_NEAR(word.max.x, 740, 3);
+  EXPECT_NEAR(word.Centre().y, 360, 3);
+
+  label.text = "A sentence far too long for one line";
+  EXPECT_EQ(Inked().Union(room), room);
+  EXPECT_LT(Inked().Size().y, word.Size().y) << "unwrapped, it shrinks";
+  label.style.wrap = true;
+  EXPECT_EQ(Inked().Union(room), room);
+  EXPECT_GT(Inked().Size().y, 2 * word.Size().y);
+
+  label.style.align = TextAlign::Left;
+  label.text = "i\tH";
+  const float tabbed = Inked().max.x;
+  label.text = "WW\tH";
+  EXPECT_EQ(Inked().max.x, tabbed);
+}
+
+TEST_F(PaintTest, BrokenTextAndOddScreensStillDrawAGlyphForEachCharacter) {
+  constexpr size_t kVerticesPerGlyph = 6;
+  Text& label = Element(canvas->Object(), "Label", {0, 0}, {400, 100}).Add<Text>();
+  const std::pair<const char*, size_t> cases[] = {
+      {"a\xff" "b", 3}, {"a\xe2\x82", 2}, {"\xe2" "ab", 3}, {"\xc0\x80", 1}, {"\xf0\x9f\xa6\x8c", 1}, {"\n\n ", 0}};
+  for (const auto& [text, glyphs] : cases) {
+    label.text = text;
+    EXPECT_EQ(Painted().Vertices().size(), glyphs * kVerticesPerGlyph) << text;
+  }
+
+  // Dragging the window's edge asks for more sizes than one page of the atlas holds.
+  label.text = "WIDE";
+  std::set<std::shared_ptr<const Texture>> pages;
+  for (float height = 1; height < 9000; height += 90) {
+    Screen::Resize({height * 2, height});
+    Frames();
+    const UiDrawList list = Painted();
+    for (const auto& batch : list.Batches()) pages.insert(batch.texture);
+    if (height > 1) {
+ ASSERT_EQ(list.Vertices().size(), 4 * kVerticesPerGlyph) << height;
+}
+  }
+  EXPECT_GT(pages.size(), 1u);
+}
+
+TEST_F(PaintTest, DrawsAreSharedOnlyWhereThatKeepsThePicture) {
+  const Sprite tile{std::make_shared<Texture>(4, 4)};
+  const Sprite icon{std::make_shared<Texture>(4, 4)};
+  const auto addButton = [&](float x) {
+    SceneObject& object = Element(canvas->Object(), "Tile", {x, 0});
+    object.Add<Image>().sprite = tile;
+    Element(object, "Icon", {0, 0}, {50, 50}).Add<Image>().sprite = icon;
+  };
+  for (const float x : {-200, 0, 200}) addButton(x);
+  EXPECT_EQ(Painted().Batches().size(), 2u);
+  addButton(20);
+  EXPECT_EQ(Painted().Batches().size(), 4u) << "this tile must cover an earlier icon";
+}
+
+TEST_F(PaintTest, ImagesFillFadeAndFollowTheirCanvasToItsCamera) {
+  Image& image = Element(canvas->Object(), "Bar", {0, 0}, {200, 20}).Add<Image>();
+  image.fillAmount = 0.25f;
+  EXPECT_EQ(Inked(), (Rect{{540, 350}, {590, 370}}));
+
+  image.CrossFadeAlpha(0, 1);
+  Run(0.5f);
+  EXPECT_NEAR(Painted().Vertices().at(0).color.a, 128, 6);
+
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  canvas->renderMode = RenderMode::Camera;
+  canvas->worldCamera = camera;
+  EXPECT_TRUE(Painted().Vertices().empty());
+  EXPECT_FALSE(Painted(&camera).Vertices().empty());
+  Run(0.6f);
+  EXPECT_TRUE(Painted(&camera).Vertices().empty()) << "what is clear costs nothing";
+}
+
+TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
+  auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
+  auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
+  target.height = 0;
+  EXPECT_TRUE(indicator.Marks().empty()) << "no camera yet";
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.Add<Camera>();
+
+  const struct {
+    Vec3 at;
+    bool inView;
+    Vec2 position;
+  } cases[] = {
+      {{0, 0, 50}, true, kMiddle},      {{50, 0, 5}, false, {1220, 360}}, {{-1, 0, -50}, false, {60, 360}},
+      {{0, 50, 5}, false, {640, 610}},  {{0, 0, 0}, false, {1220, 360}},
+  };
+  for (const auto& [at, inView, position] : cases) {
+    target.Object().SetPosition(at);
+    const auto mark = indicator.Marks().at(0);
+    EXPECT_EQ(mark.inView, inView) << at.x << " " << at.z;
+    EXPECT_LT(glm::distance(mark.position, position), 0.1f) << at.x << " " << at.z;
+    EXPECT_FLOAT_EQ(mark.distance, Length(at));
+  }
+  target.SetEnabled(false);
+  EXPECT_TRUE(indicator.Marks().empty());
+}
+
+}  // namespace
