@@ -1,3 +1,4 @@
+#include "content/screens/MenuParts.h"
 #include "content/screens/PlayScreenParts.h"
 #include "content/screens/PlayScreens.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -17,7 +18,9 @@ constexpr float kInnerWidth = kCardWidth - 2 * kMargin;
 
 /// A figure under its icon and caption, in the left or the right half of the card.
 Text& AddTally(SceneObject& card, Vec2 side, std::string caption, Icon icon, Color color) {
-  const Place place{side, {side == kTopLeft ? kMargin : -kMargin, -kPopupHeader - kMargin}, {(kInnerWidth - kGap) / 2, 236}};
+  const Place place{side,
+                    {side == kTopLeft ? kMargin : -kMargin, -kPopupHeader - kMargin},
+                    {(kInnerWidth - kGap) / 2, 236}};
   SceneObject& well = AddPanel(card, caption, place, PanelStyle::Well);
   AddGlow(well, {kTop, {0, 24}, {200, 200}}, WithAlpha(kAmber, 0.28f));
   AddIcon(well, icon, {kTop, {0, -26}, {100, 100}}, color);
@@ -31,11 +34,13 @@ void BuildRewardScreen(SceneObject& canvas, UIManager& ui) {
   ui.currentLevelBirdsKilledText = AddTally(card, kTopLeft, "ANIMALS HUNTED", Icon::Deer, kCream);
   ui.coinsEarnedText = AddTally(card, kTopRight, "COINS EARNED", Icon::Coins, kWhite);
 
-  Button& triple = AddButton(card, "3x coins", InFooter(kCardWidth, 1, 2), ButtonStyle::Video, Calls(ui, &UIManager::GetXCoins));
+  Button& triple = AddButton(card, "3x coins", InFooter(kCardWidth, 1, 2), ButtonStyle::Video,
+                             Calls(ui, &UIManager::GetXCoins));
   // The screen stays a moment after the video has paid, and a level's reward is tripled only once.
   KorvelRemoteAds::AdNetworks::OnRewardGiven->Add(&triple, [&triple] { triple.interactable = false; });
   screen.Add<Refresher>(Refresher::When::Shown, [&triple] { triple.interactable = true; });
-  SwitchesTo(PressedByEscape(AddButton(card, "Continue", InFooter(kCardWidth, 0, 2), ButtonStyle::Primary)), UIState::LEVEL_COMPLETED);
+  SwitchesTo(PressedByEscape(AddButton(card, "Continue", InFooter(kCardWidth, 0, 2), ButtonStyle::Primary)),
+             UIState::LEVEL_COMPLETED);
   ui.beforeLevelCompleteUI = screen;
 }
 
@@ -50,25 +55,25 @@ Button& AddShortcut(SceneObject& card, int index, std::string name, Icon icon, A
 void BuildCompletedScreen(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = AddHiddenScreen(canvas, "Level completed screen", Backdrop::Dim);
   SceneObject& card = Pops(AddPopup(screen, "Level complete", {kCardWidth, 540}));
+  AddSunburst(card, {kTop, {0, -56}, {240, 240}}, WithAlpha(kAmber, 0.7f));
   AddEmblem(card, Icon::Trophy, {kTop, {0, -112}, {128, 128}});
   for (const float side : {-1.0f, 1.0f}) {
     AddIcon(card, Icon::Star, {kTop, {side * 112, -152}, {48, 48}}, kAmber);
     AddIcon(card, Icon::Star, {kTop, {side * 166, -162}, {28, 28}}, WithAlpha(kAmber, 0.55f));
   }
   Text& level = AddLabel(card, "", {kTop, {0, -256}, {kInnerWidth, 36}}, kHeading);
-  Text& coins = AddCoinPill(screen);
-  screen.Add<Refresher>(Refresher::When::EveryFrame, [&level, &coins] {
-    const auto hub = GameplayManager::Instance();
-    if (hub->CurrentLevel) level.text = hub->CurrentLevel->displayName;
-    coins.text = std::to_string(hub->totalCoins);
+  screen.Add<Refresher>(Refresher::When::Shown, [&level] {
+    if (const auto& won = GameplayManager::Instance()->CurrentLevel) level.text = won->displayName;
   });
+  AddCoinBalance(screen);
 
   SwitchesTo(PressedByEscape(AddShortcut(card, 0, "Main menu", Icon::Home)), UIState::MAIN_MENU);
   SwitchesTo(AddShortcut(card, 1, "Levels", Icon::Levels), UIState::LEVEL_SELECTION);
   SwitchesTo(AddShortcut(card, 2, "Store", Icon::Store), UIState::STORE);
   AddShortcut(card, 3, "Share", Icon::Share, [] { ShareManager::Instance()->ShareApp(); });
   AddShortcut(card, 4, "Rate", Icon::Star, Calls(ui, &UIManager::OpenRateUsURL));
-  AddButton(card, "Next level", InFooter(kCardWidth, 0, 1), ButtonStyle::Primary, Calls(ui, &UIManager::OnNextOrFailLevel));
+  AddButton(card, "Next level", InFooter(kCardWidth, 0, 1), ButtonStyle::Primary,
+            Calls(ui, &UIManager::OnNextOrFailLevel));
   ui.levelcompletedUI = screen;
 }
 
@@ -82,8 +87,10 @@ void BuildLevelEndScreens(SceneObject& canvas, UIManager& ui) {
 void BuildWeaponGift(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = AddHiddenScreen(canvas, "Weapon gift", Backdrop::Dim);
   SceneObject& card = Pops(AddPopup(screen, "New weapon unlocked!", {kCardWidth, 520}));
-  SceneObject& well = AddPanel(card, "Showcase", {kTop, {0, -kPopupHeader - kMargin}, {kInnerWidth, 226}}, PanelStyle::Well);
+  SceneObject& well =
+      AddPanel(card, "Showcase", {kTop, {0, -kPopupHeader - kMargin}, {kInnerWidth, 226}}, PanelStyle::Well);
   AddGlow(well, {});
+  AddSunburst(well, {kCentre, {0, 0}, {300, 300}}, WithAlpha(kAmber, 0.4f));
   ui.unlockedWeaponSprite = AddImage(well, "Weapon", {kCentre, {0, 0}, {500, 200}}, {});
   AddParagraph(card, "A gift for a promising hunter. You will need it for head shots and lung shots.",
                {kBottom, {0, 112}, {460, 60}});

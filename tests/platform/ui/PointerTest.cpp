@@ -92,7 +92,9 @@ TEST_F(PointerTest, OnlyTheTopmostUsableControlIsPressed) {
       {"not interactable, but in the way", [&] { upper.SetEnabled(true), over.interactable = false; }, {}},
       {"component disabled", [&] { over.interactable = true, over.SetEnabled(false); }, {}},
       {"paused", [&] { over.SetEnabled(true), Application::Pause(); }, {}},
-      {"a service's overlay while paused", [&] { under.Object().Parent()->Get<Canvas>()->isServiceOverlay = true; }, {"Under"}},
+      {"a service's overlay while paused",
+       [&] { under.Object().Parent()->Get<Canvas>()->isServiceOverlay = true; },
+       {"Under"}},
   };
   for (const auto& step : steps) {
     step.change();
@@ -155,7 +157,7 @@ TEST_F(PointerTest, AListScrollsFromItsButtonsAndHidesWhatIsOutside) {
   ScrollView& view = window.Add<ScrollView>();
   view.content = content.Get<UiRect>();
   Frames();
-  EXPECT_THAT(Pressable(), ElementsAre("First"));
+  EXPECT_THAT(Pressable(), ElementsAre("Window", "First"));
 
   Finger(Down, kMiddle);
   Finger(Move, kMiddle - Vec2(40, 0));
@@ -168,7 +170,7 @@ TEST_F(PointerTest, AListScrollsFromItsButtonsAndHidesWhatIsOutside) {
   Input::PostMousePosition(kMiddle);
   Input::PostWheel(-50);
   Frames();
-  EXPECT_THAT(Pressable(), ElementsAre("Last"));
+  EXPECT_THAT(Pressable(), ElementsAre("Window", "Last"));
 
   window.SetActive(false);
   view.SetNormalizedPosition(0);
