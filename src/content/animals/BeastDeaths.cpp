@@ -32,7 +32,7 @@ constexpr Death kDeaths[] = {
 /// On its side, with every limb let down until it meets the ground.
 Posture Lying(const Creature& creature, const Skeleton& skeleton, const Footprint& footprint, int side) {
   Posture posture;
-  const float leg = skeleton.Joint(kHindLegBone + kMiddle).y;
+  const float leg = skeleton.Joint(int{kHindLegBone} + kMiddle).y;
   const Vec3 neck = skeleton.Joint(kHeadBone) - skeleton.Joint(kNeckBone);
   posture.body.z = -88.0f * side;
   posture.shift.x = 0.3f * side;
