@@ -38,7 +38,7 @@ void AddType(SceneObject& card) {
   AddEmblem(well, Icon::Deer, {kTop, {0, -22}, {96, 96}});
   AddLabel(well, "Heading", {kTop, {0, -132}, {0, 36}}, kHeading);
   AddParagraph(well, "Body text wraps between words: Grüße, señor, 25 €.", {kTop, {0, -172}, {230, 96}});
-  AddLabel(well, "Head\t\t2\nLungs\t3", {kBottomLeft, {24, 24}, {130, 60}}, kCaption, TextAlign::Left);
+  AddLabel(well, "Head\t2\nLungs\t3", {kBottomLeft, {24, 24}, {130, 60}}, kCaption, TextAlign::Left);
   AddKeyCap(well, "Space", {kBottomRight, {-24, 42}, {72, 26}});
 }
 

@@ -22,9 +22,11 @@ Sprite LensSprite() {
   static const Sprite kLens{Paint(Vec2(kLensSize), 1, [](Painter& painter) {
     const Vec2 middle(kLensSize / 2);
     const Shape glass = Shape::Circle(middle, kLensRadius);
-    painter.Fill(glass, Ink::Radial(middle, kLensRadius * 0.66f, WithAlpha(kTube, 0), kLensRadius * 1.16f, kTube));
+    painter.Fill(glass,
+                 Ink::Radial(middle, kLensRadius * 0.66f, WithAlpha(kTube, 0), kLensRadius * 1.16f, kTube));
     painter.Fill(painter.Sheet() - glass.Grown(-2), kTube, 3);
-    painter.Fill(glass.Grown(9).Outline(3), Ink::Linear({0, kLensSize}, Rgb(0x4a5a52), {kLensSize, 0}, kTube));
+    painter.Fill(glass.Grown(9).Outline(3),
+                 Ink::Linear({0, kLensSize}, Rgb(0x4a5a52), {kLensSize, 0}, kTube));
   })};
   return kLens;
 }
@@ -62,7 +64,8 @@ void AddReticle(SceneObject& scope) {
   for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
     const Vec2 along = glm::abs(way);
     const auto bar = [&](float from, float to, float width) {
-      AddImage(scope, "Reticle", {kCentre, way * (from + to) / 2.0f, along * (to - from) + (1.0f - along) * width}, {}, kTube);
+      AddImage(scope, "Reticle",
+               {kCentre, way * (from + to) / 2.0f, along * (to - from) + (1.0f - along) * width}, {}, kTube);
     };
     bar(7, kPostStart, 2);
     bar(kPostStart, kLensRadius, 6);
@@ -88,7 +91,7 @@ Image& AddScope(SceneObject& layer) {
 
 void AddDial(SceneObject& scope, ScopeHandle& handle) {
   constexpr Vec2 kSize{kDialRadius + 30, 2 * (kDialRadius + 30)};
-  SceneObject& dial = AddImage(scope, "Dial", {kMidLeft, {24, 50}, kSize}, DialSprite()).Object();
+  SceneObject& dial = AddImage(scope, "Dial", {kMidLeft, {24, 10}, kSize}, DialSprite()).Object();
   SceneObject& arm = AddGroup(dial, "Arm", {kMidLeft, {-0.5f, 0}, {1, 1}});
   AddImage(arm, "Knob", {kCentre, {kDialRadius, 0}, {60, 60}}, surfaces::Knob());
   arm.SetLocalEuler({0, 0, ScopeHandle::kRestAngle});
@@ -98,7 +101,7 @@ void AddDial(SceneObject& scope, ScopeHandle& handle) {
   AddLabel(AddGroupFor(Device::Desk, dial), "MOUSE WHEEL", caption, kCaption);
   AddLabel(AddGroupFor(Device::Touch, dial), "ZOOM", caption, kCaption);
 
-  auto& grip = AddGroup(dial, "Zoom dial", {kMidRight, {16, -25}, {150, 260}}).Add<PointerEvents>();
+  auto& grip = AddGroup(dial, "Zoom dial", {kMidRight, {16, -15}, {130, 240}}).Add<PointerEvents>();
   grip.onDown.Add(&handle, &ScopeHandle::OnHandleDrag);
   grip.onDrag.Add(&handle, &ScopeHandle::OnHandleDrag);
 }

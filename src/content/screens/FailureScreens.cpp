@@ -8,7 +8,7 @@ using namespace theme;
 using Korvel::UIManager;
 using Korvel::UIState;
 
-constexpr Vec2 kCardSize{kWidestPopup, 500};
+constexpr Vec2 kCardSize{kWidestPopup, 530};
 
 struct Reason {
   const char* heading;
@@ -17,19 +17,27 @@ struct Reason {
   Color color = kBlood;
 };
 
-constexpr Reason kTimeUp{"Time is up", "Follow the markers and close in: the animals will not wait for you.", Icon::Clock};
-constexpr Reason kKilled{"You were killed", "Some animals fight back. Bring them down before they reach you.", Icon::Heart};
-constexpr Reason kHeadShots{"Head shots missed", "Too few animals are left for the head shots. The x-ray shows where to aim.", Icon::Skull};
-constexpr Reason kLungShots{"Lung shots missed", "Too few animals are left for the lung shots. The x-ray shows where to aim.", Icon::Lungs};
-constexpr Reason kEscaped{"An animal escaped", "The first shot scatters the herd. Be quick with the next.", Icon::Paw};
-constexpr Reason kGaveUp{"Better luck next time", "Try again, or find a stronger weapon in the store.", Icon::Deer, kAmber};
+constexpr Reason kTimeUp{"Time is up", "Follow the markers and close in: the animals will not wait for you.",
+                         Icon::Clock};
+constexpr Reason kKilled{"You were killed", "Some animals fight back. Bring them down before they reach you.",
+                         Icon::Heart};
+constexpr Reason kHeadShots{"Head shots missed",
+                            "Too few animals are left for the head shots. The x-ray shows where to aim.",
+                            Icon::Skull};
+constexpr Reason kLungShots{"Lung shots missed",
+                            "Too few animals are left for the lung shots. The x-ray shows where to aim.",
+                            Icon::Lungs};
+constexpr Reason kEscaped{"An animal escaped", "The first shot scatters the herd. Be quick with the next.",
+                          Icon::Paw};
+constexpr Reason kGaveUp{"Better luck next time", "Try again, or find a stronger weapon in the store.",
+                         Icon::Deer, kAmber};
 
 /// Fills the body of a failure card.
 SceneObject& AddReason(SceneObject& parent, const Reason& reason) {
   SceneObject& body = AddGroup(parent, reason.heading, {kCentre, {0, 0}, kCardSize});
   AddEmblem(body, reason.icon, {kTop, {0, -114}, {128, 128}}, reason.color);
   AddLabel(body, reason.heading, {kTop, {0, -262}, {560, 40}}, kHeading);
-  AddParagraph(body, reason.advice, {kTop, {0, -308}, {460, 64}}, {kBody.font, kBody.size, kSage});
+  AddParagraph(body, reason.advice, {kTop, {0, -322}, {460, 64}}, {kBody.font, kBody.size, kSage});
   return body;
 }
 
@@ -38,7 +46,8 @@ SceneObject& AddFailureCard(SceneObject& canvas, std::string name) {
 }
 
 void AddRetry(SceneObject& card, UIManager& ui, Place place) {
-  AddButton(card, "Retry", place, ButtonStyle::Primary, Calls(ui, &UIManager::OnNextOrFailLevel), Icon::Retry);
+  AddButton(card, "Retry", place, ButtonStyle::Primary, Calls(ui, &UIManager::OnNextOrFailLevel),
+            Icon::Retry);
 }
 
 void AddGiveUpAndRetry(SceneObject& card, UIManager& ui) {
@@ -52,9 +61,11 @@ void BuildTimeUp(SceneObject& canvas, UIManager& ui) {
   AddReason(card, kTimeUp);
   AddGiveUpAndRetry(card, ui);
   // The offer takes the place of the advice.
-  SceneObject& offer = AddPanel(card, "Extra time offer", {kTop, {0, -304}, {kCardSize.x - 2 * kMargin, 80}}, PanelStyle::Tile);
+  SceneObject& offer = AddPanel(card, "Extra time offer", {kTop, {0, -322}, {kCardSize.x - 2 * kMargin, 80}},
+                                PanelStyle::Tile);
   AddLabel(offer, "Carry on with a full clock", {kMidLeft, {22, 0}, {310, 0}}, kStrong, TextAlign::Left);
-  AddButton(offer, "Extra time", {kMidRight, {-10, 0}, {250, 62}}, ButtonStyle::Video, Calls(ui, &UIManager::GetExtraTime));
+  AddButton(offer, "Extra time", {kMidRight, {-10, 0}, {250, 62}}, ButtonStyle::Video,
+            Calls(ui, &UIManager::GetExtraTime));
   ui.rewardTimeObjects = {offer};
   ui.timeupFailUI = card.Parent();
 }
@@ -63,7 +74,8 @@ void BuildTimeUp(SceneObject& canvas, UIManager& ui) {
 void BuildSharedFailures(SceneObject& canvas, UIManager& ui) {
   SceneObject& card = AddFailureCard(canvas, "Failure screen");
   SceneObject& killed = AddReason(card, kKilled);
-  card.Add<Refresher>(Refresher::When::EveryFrame, [&ui, &killed] { killed.SetActive(ui.uiState == UIState::HEALTH_FAILED); });
+  card.Add<Refresher>(Refresher::When::EveryFrame,
+                      [&ui, &killed] { killed.SetActive(ui.uiState == UIState::HEALTH_FAILED); });
   AddGiveUpAndRetry(card, ui);
   ui.healthFailUI = card.Parent();
 
@@ -82,7 +94,9 @@ void BuildLevelFailed(SceneObject& canvas, UIManager& ui) {
   AddReason(card, kGaveUp);
   Button& menu = AddButton(card, "Main menu", InFooter(kCardSize.x, 0, 3), ButtonStyle::Secondary);
   SwitchesTo(PressedByEscape(menu), UIState::MAIN_MENU);
-  SwitchesTo(AddButton(card, "Store", InFooter(kCardSize.x, 1, 3), ButtonStyle::Secondary, nullptr, Icon::Store), UIState::STORE);
+  SwitchesTo(
+      AddButton(card, "Store", InFooter(kCardSize.x, 1, 3), ButtonStyle::Secondary, nullptr, Icon::Store),
+      UIState::STORE);
   AddRetry(card, ui, InFooter(kCardSize.x, 2, 3));
   ui.levelfailedUI = card.Parent();
 }

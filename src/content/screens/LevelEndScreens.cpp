@@ -86,14 +86,15 @@ void BuildLevelEndScreens(SceneObject& canvas, UIManager& ui) {
 
 void BuildWeaponGift(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = AddHiddenScreen(canvas, "Weapon gift", Backdrop::Dim);
-  SceneObject& card = Pops(AddPopup(screen, "New weapon unlocked!", {kCardWidth, 520}));
+  SceneObject& card = Pops(AddPopup(screen, "New weapon unlocked!", {kCardWidth, 540}));
   SceneObject& well =
       AddPanel(card, "Showcase", {kTop, {0, -kPopupHeader - kMargin}, {kInnerWidth, 226}}, PanelStyle::Well);
+  well.Get<UiRect>()->clipsChildren = true;
   AddGlow(well, {});
-  AddSunburst(well, {kCentre, {0, 0}, {300, 300}}, WithAlpha(kAmber, 0.4f));
+  AddSunburst(well, {kCentre, {0, 0}, {520, 520}}, WithAlpha(kAmber, 0.4f));
   ui.unlockedWeaponSprite = AddImage(well, "Weapon", {kCentre, {0, 0}, {500, 200}}, {});
   AddParagraph(card, "A gift for a promising hunter. You will need it for head shots and lung shots.",
-               {kBottom, {0, 112}, {460, 60}});
+               {kBottom, {0, 120}, {460, 60}});
 
   const Action close = [&ui] { ui.ToggleUnlockWeaponPanal(false); };
   PressedByEscape(AddButton(card, "Later", InFooter(kCardWidth, 0, 2), ButtonStyle::Secondary, close));

@@ -39,12 +39,15 @@ Sprite PaintSlab(const Slab& slab) {
     const Shape body = Shape::Box(box.min, box.max, slab.radius);
     const Shape face = Shape::Box(box.min + Vec2(0, slab.lip), box.max, slab.radius);
     if (slab.shadowReach > 0) {
-      painter.Fill(body.Moved({0, -slab.shadowReach * 0.3f}), Black(slab.shadowAlpha), slab.shadowReach * 1.4f);
+      painter.Fill(body.Moved({0, -slab.shadowReach * 0.3f}), Black(slab.shadowAlpha),
+                   slab.shadowReach * 1.4f);
     }
     if (slab.lip > 0) painter.Fill(body, slab.lipColor);
-    // The gradient lies in the part that stretches, so that it is even at any height.
-    painter.Fill(face, Ink::Vertical(border - 2, slab.bottom, border + kMiddle + 2, slab.top));
-    painter.Fill(face - face.Grown(-kEdgeWidth), Ink::Vertical(box.min.y, slab.edgeBottom, box.max.y, slab.edgeTop));
+    // A panel's gradient lies in the part that stretches, so that it is even at any height.
+    const float from = slab.lip > 0 ? box.min.y : border;
+    painter.Fill(face, Ink::Vertical(from, slab.bottom, 2 * border + kMiddle - from, slab.top));
+    painter.Fill(face - face.Grown(-kEdgeWidth),
+                 Ink::Vertical(box.min.y, slab.edgeBottom, box.max.y, slab.edgeTop));
   };
   return {Paint(box.max + overhang, kFineness, draw), border, kFineness, overhang};
 }
@@ -148,25 +151,30 @@ const Sprite& KeyCap() {
 }
 
 const Sprite& Disc() {
-  static const Sprite kDisc = PaintRound(192, [](Painter& painter) { painter.Fill(Shape::Circle({50, 50}, 49), kWhite); });
+  static const Sprite kDisc = PaintRound(192, [](Painter& painter) {
+    painter.Fill(Shape::Circle({50, 50}, 49), kWhite);
+  });
   return kDisc;
 }
 
 const Sprite& Ring() {
-  static const Sprite kRing =
-      PaintRound(192, [](Painter& painter) { painter.Fill(Shape::Circle({50, 50}, 48).Outline(2.6f), kWhite); });
+  static const Sprite kRing = PaintRound(192, [](Painter& painter) {
+    painter.Fill(Shape::Circle({50, 50}, 48).Outline(2.6f), kWhite);
+  });
   return kRing;
 }
 
 const Sprite& Glow() {
-  static const Sprite kGlow = PaintRound(
-      128, [](Painter& painter) { painter.Fill(painter.Sheet(), Ink::Radial({50, 50}, 0, kWhite, 50, White(0))); });
+  static const Sprite kGlow = PaintRound(128, [](Painter& painter) {
+    painter.Fill(painter.Sheet(), Ink::Radial({50, 50}, 0, kWhite, 50, White(0)));
+  });
   return kGlow;
 }
 
 const Sprite& Fade() {
   static const Sprite kFade{Paint({2, 64}, 1, [](Painter& painter) {
-    painter.Fill(painter.Sheet(), Ink([](Vec2 point) { return White(glm::smoothstep(0.0f, 64.0f, point.y)); }));
+    painter.Fill(painter.Sheet(),
+                 Ink([](Vec2 point) { return White(glm::smoothstep(0.0f, 64.0f, point.y)); }));
   })};
   return kFade;
 }

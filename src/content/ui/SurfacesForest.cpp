@@ -6,7 +6,7 @@ namespace content::surfaces {
 namespace {
 
 constexpr Vec2 kSize = Canvas::kDesignSize;
-constexpr Vec2 kSun{900, 400};
+constexpr Vec2 kSun{1060, 428};
 
 /// One line of wooded hills. The mist lies at its foot.
 struct Ridge {
@@ -50,15 +50,15 @@ void PaintSky(Painter& painter) {
 }
 
 void PaintMountains(Painter& painter) {
-  const Shape::Points peaks{{-20, 400}, {90, 470},  {170, 428}, {300, 540},  {380, 470},  {430, 492},
-                            {560, 392}, {650, 425}, {790, 350}, {900, 372},  {980, 345},  {1110, 450},
-                            {1170, 415}, {1300, 490}, {1300, 230}, {-20, 230}};
+  const Shape::Points peaks{{-20, 400},  {90, 470},   {170, 428},  {300, 540}, {380, 470},  {430, 492},
+                            {560, 392},  {650, 425},  {790, 350},  {900, 372}, {1010, 360}, {1180, 450},
+                            {1225, 425}, {1300, 490}, {1300, 230}, {-20, 230}};
   painter.Fill(Shape::Polygon(peaks), Ink::Vertical(290, Rgb(0x7d9468), 520, Rgb(0x3a6455)));
   const Ink lit = Ink::Vertical(340, Rgb(0xe0c47c, 0), 540, Rgb(0xe0c47c, 0.3f));
   painter.Fill(Shape::Polygon({{300, 540}, {380, 470}, {430, 340}, {335, 400}, {322, 465}}), lit);
   painter.Fill(Shape::Polygon({{430, 492}, {560, 392}, {560, 330}, {470, 380}, {452, 440}}), lit);
   painter.Fill(Shape::Polygon({{90, 470}, {170, 428}, {190, 330}, {118, 400}}), lit);
-  painter.Fill(Shape::Polygon({{1110, 450}, {980, 345}, {1060, 330}, {1092, 395}}), lit);
+  painter.Fill(Shape::Polygon({{1180, 450}, {1010, 360}, {1120, 330}, {1160, 395}}), lit);
 }
 
 void PaintRidge(Painter& painter, const Ridge& ridge, Rng& rng) {
@@ -67,14 +67,17 @@ void PaintRidge(Painter& painter, const Ridge& ridge, Rng& rng) {
   const auto ground = [=](float x) {
     return ridge.height + ridge.swell * (std::sin(x / 210 + phase) + 0.4f * std::sin(x / 83 + 2 * phase));
   };
-  const Ink ink = Ink::Vertical(ridge.height - 70, ridge.foot, ridge.height + ridge.treeHeight / 2, ridge.crest);
+  const Ink ink =
+      Ink::Vertical(ridge.height - 70, ridge.foot, ridge.height + ridge.treeHeight / 2, ridge.crest);
   painter.Fill({[=](Vec2 point) { return point.y - ground(point.x); },
                 {{0, ridge.height - kDepth}, {kSize.x, ridge.height + 2 * ridge.swell}}},
                ink);
   for (float x = 0; x < kSize.x; x += ridge.treeHeight * rng.Range(0.16f, 0.42f)) {
     // The wood opens toward the middle, where the screens have their say.
     const float fromMiddle = std::abs(2 * x / kSize.x - 1);
-    painter.Fill(Fir({x, ground(x) - 4}, ridge.treeHeight * rng.Range(0.7f, 1.1f) * (0.55f + 0.7f * fromMiddle)), ink);
+    painter.Fill(Fir({x, ground(x) - ridge.treeHeight * 0.14f},
+                     ridge.treeHeight * rng.Range(0.75f, 1.25f) * (0.55f + 0.7f * fromMiddle)),
+                 ink);
   }
 }
 

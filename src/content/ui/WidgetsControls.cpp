@@ -15,7 +15,8 @@ Color InkOn(ButtonStyle style) { return style == ButtonStyle::Primary ? kBark : 
 float FaceRise(ButtonStyle style) { return style == ButtonStyle::Glass ? 0 : surfaces::kButtonLip / 2; }
 
 Button& AddBareButton(SceneObject& parent, std::string name, Place place, ButtonStyle style, Action action) {
-  return MakeButton(AddImage(parent, std::move(name), place, surfaces::ButtonFace(style)).Object(), std::move(action));
+  return MakeButton(AddImage(parent, std::move(name), place, surfaces::ButtonFace(style)).Object(),
+                    std::move(action));
 }
 
 }  // namespace
@@ -38,10 +39,12 @@ Button& AddButton(SceneObject& parent, std::string caption, Place place, ButtonS
   const float iconSize = icon ? std::min(height * 0.48f, 44.0f) : 0;
   const float rise = FaceRise(style);
 
-  const Type type{Font::Title, std::min(height * 0.39f, 42.0f), InkOn(style)};
+  const Type type{Font::Title, std::min(10 + height * 0.26f, 42.0f), InkOn(style)};
   Text& label = AddLabel(button.Object(), std::move(caption), {kCentre, {iconSize / 2, rise}}, type);
   label.Object().Get<UiRect>()->Stretch({kInset + iconSize * 0.6f, 0});
-  if (icon) AddIcon(button.Object(), *icon, {kMidLeft, {kInset, rise}, Vec2(iconSize)}, *icon == Icon::Coin ? kWhite : type.color);
+  if (icon)
+    AddIcon(button.Object(), *icon, {kMidLeft, {kInset, rise}, Vec2(iconSize)},
+            *icon == Icon::Coin ? kWhite : type.color);
   return button;
 }
 
@@ -68,7 +71,9 @@ Slider& AddSlider(SceneObject& parent, std::string name, Place place, float min,
   slider.minValue = min;
   slider.maxValue = max;
   slider.fill = AddProgressBar(object, "Track", {kCentre, {0, 0}, {0, 16}});
-  slider.handle = AddImage(object, "Handle", {kCentre, {0, 0}, {48, 48}}, surfaces::Knob()).Object().Get<UiRect>();
+  slider.fill->Object().Parent()->Get<Image>()->color = kMoss;
+  slider.handle =
+      AddImage(object, "Handle", {kCentre, {0, 0}, {48, 48}}, surfaces::Knob()).Object().Get<UiRect>();
   return slider;
 }
 
