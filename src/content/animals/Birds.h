@@ -32,7 +32,8 @@ struct BirdSpecies {
 };
 
 /// The right wing's bones; the left one's follow.
-enum BirdBone { kWingBone = kSharedBoneCount, kWingTipBone, kBonesPerWing = 2 };
+enum BirdBone { kWingBone = kSharedBoneCount, kWingTipBone };
+inline constexpr int kBonesPerWing = 2;
 
 /// Built at the first call.
 const Creature& CreatureOf(Bird bird);

@@ -8,8 +8,8 @@
 
 namespace content::animals {
 
-/// A leg's bones, from the shoulder or hip down.
-enum LegBone { kUpper, kMiddle, kLower, kFoot, kLegBoneCount };
+/// A leg's bones, counted from its first at the shoulder or hip.
+inline constexpr int kUpper = 0, kMiddle = 1, kLower = 2, kFoot = 3, kLegBoneCount = 4;
 
 /// The right side's bones; each one's twin on the left comes `kBonesPerSide` later.
 enum BeastBone {
@@ -17,9 +17,9 @@ enum BeastBone {
   kJawBone,
   kEarBone,
   kForelegBone,
-  kHindLegBone = kForelegBone + int{kLegBoneCount},
-  kBonesPerSide = 1 + 2 * kLegBoneCount,
+  kHindLegBone = kForelegBone + kLegBoneCount,
 };
+inline constexpr int kBonesPerSide = 1 + 2 * kLegBoneCount;
 
 enum Leg { kRightFore, kLeftFore, kRightHind, kLeftHind, kLegCount };
 

@@ -1,0 +1,209 @@
+// Contact sheets of the animals: every species, their faces, their clips frame by frame, and the x-ray view.
+#include "content/animals/Animals.h"
+
+#include "content/Layers.h"
+#include "content/kit/MeshBuilder.h"
+#include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
+#include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
+#include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
+#include "platform/animation/Animation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/rendering/ScreenCapture.h"
+#include "tools/gallery/Gallery.h"
+
+namespace {
+
+using namespace content;
+using Korvel::AnimalName;
+
+constexpr float kFieldOfView = 20;
+
+/// A lawn on which one animal at a time is photographed, and the grid that the pictures are pasted into.
+class Sheet {
+ public:
+  Sheet(Gallery& gallery, std::string name, glm::ivec2 cell, int columns)
+      : gallery_(gallery), name_(std::move(name)), studio_(cell), columns_(columns) {
+    SceneObject& lawn = SceneObject::Create("Lawn");
+    MeshBuilder builder;
+    builder.color = Rgb(0x86a552);
+    builder.Lathe({{40, 0}, {0, 0}}, 16);
+    lawn.Add<Renderer>(builder.Build());
+    auto& environment = lawn.Add<Environment>();
+    environment.atmosphere.towardSun = Normalized({0.5f, 0.7f, 0.45f});
+    environment.groundHeight = [](float, float) { return 0.0f; };
+    camera_ = Studio::AddCamera(kUp, kZero, kFieldOfView);
+  }
+
+  void Show(const Template& model) {
+    if (subject) subject->SetActive(false);
+    subject = Instantiate(model);
+    studio_.Frames();
+  }
+
+  /// `bearing` is 0 from the front and 90 from the animal's right; `extent` is the height that fits the
+  /// picture.
+  Bitmap& Shoot(Vec3 target, float extent, float bearing, float elevation = 6) {
+    const float distance = extent / 2 / std::tan(Radians(kFieldOfView / 2));
+    camera_->Object().SetPosition(target + FromEuler({-elevation, bearing, 0}) * kForward * distance);
+    camera_->Object().LookAt(target);
+    return cells_.emplace_back(ScreenCapture::Capture());
+  }
+
+  Bitmap& ShootWhole(const AnimalTraits& traits, float bearing, float margin = 1.4f) {
+    const float extent = std::max(traits.height, traits.length * 0.72f) * margin;
+    return Shoot({0, extent * 0.44f, traits.length * 0.06f}, extent, bearing);
+  }
+
+  /// Tints each pixel of the latest picture by the zone that a shot through it would strike.
+  void TintZones() {
+    constexpr uint32_t kTints[] = {0x3060ff, 0x30c0ff, 0x30e070, 0xffd020, 0xff9020,
+                                   0xb060ff, 0xff2020, 0xff40c0, 0xffffff};
+    Bitmap& picture = cells_.back();
+    const float focus = picture.height / 2.0f / std::tan(Radians(kFieldOfView / 2));
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const Vec3 sight =
+            camera_->Object().Rotation() * Vec3(x - picture.width / 2, picture.height / 2 - y, focus);
+        const auto hit = Physics::Raycast(camera_->Object().Position(), sight, 100, kShootable);
+        if (!hit) continue;
+        const auto zone = hit->collider->Object().Get<Korvel::EnemyCollider>()->colliderType;
+        picture.At(x, y) =
+            ToRgba8(Lerp(ToColor(picture.At(x, y)), Rgb(kTints[static_cast<int>(zone)]), 0.35f));
+      }
+    }
+  }
+
+  void Hang() {
+    const int width = cells_.front().width, height = cells_.front().height,
+              count = static_cast<int>(cells_.size());
+    Bitmap sheet(width * columns_, height * ((count + columns_ - 1) / columns_), kBlack);
+    for (int i = 0; i < count; ++i) {
+      for (int y = 0; y < height; ++y) {
+        std::copy_n(&cells_[i].At(0, y), width, &sheet.At(i % columns_ * width, i / columns_ * height + y));
+      }
+    }
+    gallery_.Hang(name_, sheet);
+  }
+
+  Ref<SceneObject> subject;
+
+ private:
+  Gallery& gallery_;
+  std::string name_;
+  Studio studio_;
+  int columns_;
+  Ref<Camera> camera_;
+  std::vector<Bitmap> cells_;
+};
+
+/// The species of these families, or all of them.
+std::vector<AnimalName> SpeciesIn(const std::vector<Family>& families = {}) {
+  std::vector<AnimalName> found;
+  for (int i = 0; i < Korvel::kAnimalNameCount; ++i) {
+    const auto species = static_cast<AnimalName>(i);
+    if (families.empty() || std::ranges::count(families, TraitsOf(species).family)) found.push_back(species);
+  }
+  return found;
+}
+
+void ShootSpecies(Gallery& gallery, const std::string& name, const std::vector<AnimalName>& list,
+                  glm::ivec2 cell, int columns, Stance stance = Stance::Standing) {
+  if (!gallery.Wants(name)) return;
+  Sheet sheet(gallery, name, cell, columns);
+  for (const AnimalName species : list) {
+    sheet.Show(AnimalModel(species, stance));
+    if (stance == Stance::Lying) {
+      sheet.Shoot({0, 0.3f, TraitsOf(species).length * 0.1f}, TraitsOf(species).length * 1.15f, 62, 16);
+    } else {
+      sheet.ShootWhole(TraitsOf(species), 68);
+    }
+  }
+  sheet.Hang();
+}
+
+void ShootFaces(Gallery& gallery) {
+  if (!gallery.Wants("animals-faces")) return;
+  Sheet sheet(gallery, "animals-faces", {400, 340}, 5);
+  for (const AnimalName species : SpeciesIn()) {
+    sheet.Show(AnimalModel(species));
+    const Vec3 head = sheet.subject->FindDescendant("Head_M")->Position();
+    sheet.Shoot(head + kForward * 0.2f, TraitsOf(species).length * 0.45f, 35);
+  }
+  sheet.Hang();
+}
+
+void ShootBirds(Gallery& gallery) {
+  if (!gallery.Wants("animals-birds")) return;
+  Sheet sheet(gallery, "animals-birds", {330, 250}, kBirdCount);
+  const std::tuple<Stance, float, float> rows[] = {{Stance::Running, 0, -20},
+                                                   {Stance::Running, 0.1f, 8},
+                                                   {Stance::Running, 0.3f, 45},
+                                                   {Stance::Lying, 0, 25}};
+  for (const auto& [stance, time, elevation] : rows) {
+    for (int i = 0; i < kBirdCount; ++i) {
+      sheet.Show(BirdModel(static_cast<Bird>(i), stance));
+      if (stance != Stance::Lying) sheet.subject->SetPosition(kUp * 6.0f);
+      sheet.subject->Get<Animation>()->Sample("run", time);
+      sheet.Shoot(sheet.subject->Position() + kUp * 0.4f, 2.7f, 55, elevation);
+    }
+  }
+  sheet.Hang();
+}
+
+void ShootClips(Gallery& gallery, const std::string& name, AnimalName species) {
+  if (!gallery.Wants(name)) return;
+  constexpr int kFrames = 8;
+  Sheet sheet(gallery, name, {250, 200}, kFrames);
+  sheet.Show(AnimalTemplate(species));
+  Animation& animation = *sheet.subject->Get<Animation>();
+  for (const char* clip :
+       {"walk", "run", "alert", "attack", "hit", "left_death", "front_death", "run_death"}) {
+    const int steps = animation.GetClip(clip)->looping ? kFrames : kFrames - 1;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      animation.Sample(clip, animation.Length(clip) * frame / steps);
+      sheet.ShootWhole(TraitsOf(species), 82, 1.35f);
+    }
+  }
+  sheet.Hang();
+}
+
+void ShootXRay(Gallery& gallery) {
+  if (!gallery.Wants("animals-xray")) return;
+  Sheet sheet(gallery, "animals-xray", {480, 380}, 4);
+  for (const AnimalName species : {AnimalName::AXIS_DEER, AnimalName::BROWN_BEAR, AnimalName::BISON}) {
+    sheet.Show(AnimalTemplate(species));
+    sheet.ShootWhole(TraitsOf(species), 90);
+    sheet.TintZones();
+
+    const auto looks = sheet.subject->Get<Korvel::AnimalAnimationManager>();
+    looks->animalRenderer->material = XRayBodyMaterial();
+    for (const auto& part : looks->randomVisibleObjects) part->Get<Renderer>()->material = XRayBodyMaterial();
+    looks->organsRendrer->material = XRayOrgansMaterial();
+    sheet.subject->Get<Korvel::GenericAnimal>()->ShowOnlyOrgansColliders(true);
+    sheet.ShootWhole(TraitsOf(species), 90);
+    sheet.TintZones();
+    for (const float bearing : {90.0f, 35.0f}) sheet.ShootWhole(TraitsOf(species), bearing);
+  }
+  sheet.Hang();
+}
+
+const Album album("animals", [](Gallery& gallery) {
+  using enum Family;
+  ShootSpecies(gallery, "animals-all", SpeciesIn(), {400, 300}, 5);
+  ShootSpecies(gallery, "animals-grazing", SpeciesIn(), {320, 240}, 5, Stance::Grazing);
+  ShootSpecies(gallery, "animals-lying", SpeciesIn(), {400, 260}, 5, Stance::Lying);
+  ShootSpecies(gallery, "animals-close-deer", SpeciesIn({Deer, Antelope}), {660, 520}, 3);
+  ShootSpecies(gallery, "animals-close-herds", SpeciesIn({Goat, Cattle, Boar, Small}), {660, 480}, 3);
+  ShootSpecies(gallery, "animals-close-hunters", SpeciesIn({Bear, Cat, Dog}), {660, 420}, 3);
+  ShootFaces(gallery);
+  ShootBirds(gallery);
+  ShootClips(gallery, "animals-clips-deer", AnimalName::AXIS_DEER);
+  ShootClips(gallery, "animals-clips-tiger", AnimalName::BENGAL_TIGER);
+  ShootClips(gallery, "animals-clips-bear", AnimalName::BROWN_BEAR);
+  ShootXRay(gallery);
+});
+
+}  // namespace
