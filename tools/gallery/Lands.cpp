@@ -18,6 +18,10 @@ void ShootLand(Gallery& gallery, const std::string& name, Habitat habitat, TimeO
   const Vec3 herd[] = {land.AtBearing(-3, 30), land.AtBearing(11, 44), land.AtBearing(-16, 70)};
   for (const Vec3 spot : herd) land.ReserveCorridor(land.Stand(), spot, 3);
   land.Build();
+  const auto species = content::SpeciesOf(habitat);
+  for (size_t i = 0; i < std::size(herd); ++i) {
+    Instantiate(content::AnimalModel(species[i % species.size()]), herd[i], AngleAxis(100 + 170.0f * i, kUp));
+  }
 
   const Vec3 eye = land.Stand() + kUp * kEyeHeight;
   Camera& camera = Studio::AddCamera(eye, eye + kForward);

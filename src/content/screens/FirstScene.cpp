@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/animals/Animals.h"
+#include "content/backdrops/Backdrops.h"
 #include "content/levels/Levels.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/PlayScreens.h"
@@ -22,7 +23,6 @@ namespace {
 using Korvel::GameplayManager;
 using Korvel::UIManager;
 
-constexpr float kCinematicTime = 17;
 /// Over every camera of a scene, and over the store's.
 constexpr float kUiCameraDepth = 100;
 constexpr float kMusicVolume = 0.7f;
@@ -37,7 +37,7 @@ GameplayManager& AddHub(SceneObject& root) {
   SceneObject& object = root.AddChild("GameplayManager");
   auto& hub = object.Add<GameplayManager>();
   hub.wantToPlayIntro = true;
-  hub.cinematicTime = kCinematicTime;
+  hub.cinematicTime = kCinematicLength;
   hub.mainmenuSceneName = "MainMenu";
   AddLevelCatalogue(hub);
   hub.weaponsData = MakeWeaponCatalogue();
