@@ -17,6 +17,8 @@ constexpr Mover kMovers[] = {
     {kAnimalLayer, MaskOf(kGroundLayer, kPropLayer, kVolumeLayer, kPlayerLayer)},
     {kBulletLayer, kShootable},
     {kDebrisLayer, MaskOf(kGroundLayer, kPropLayer, kPlayerLayer)},
+    // A spent case stays on the weapon's layer until it lands.
+    {kWeaponLayer, MaskOf(kGroundLayer, kPropLayer)},
 };
 
 }  // namespace

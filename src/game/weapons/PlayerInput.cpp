@@ -1,5 +1,6 @@
 #include "game/weapons/PlayerInput.h"
 
+#include "game/KorvelGameplayKit/Utils/BulletCam.h"
 #include "platform/input/TouchControls.h"
 
 void PlayerInput::MobileControls() {
@@ -9,5 +10,7 @@ void PlayerInput::MobileControls() {
   camX_ = TouchControls::RawAxis("Mouse X");
   fire_ = TouchControls::KeyDown(TouchKey::F) || TouchControls::KeyHeld(TouchKey::F);
   reload_ = TouchControls::KeyDown(TouchKey::R);
+  // The bullet camera takes the controls away. The hunter stays at his sight, to see the animal fall.
+  if (BulletCam::IsFollowingBullet()) return;
   aim_ = TouchControls::KeyDown(TouchKey::A) || TouchControls::KeyHeld(TouchKey::A);
 }
