@@ -1,6 +1,8 @@
 // Every sound of the game. All are synthesised, and balanced against each other for a source at volume 1.
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 
 namespace content {
@@ -91,5 +93,8 @@ enum class Call { Hit, Attack, Death };
 /// Always the same clip for the same sound.
 AudioClipPtr ClipOf(Sound sound);
 AudioClipPtr CallOf(Family family, Call call);
+
+/// In the order of `Sound`, and then the calls.
+std::vector<AudioClipPtr> AllClips();
 
 }  // namespace content

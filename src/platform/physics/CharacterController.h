@@ -51,7 +51,11 @@ class CharacterController : public Collider {
   struct Detour {
     /// 1, -1, or 0 for none.
     float side = 0;
+    /// Out of the obstacle that it touched last, and how far it has come since.
+    Vec3 outward = kZero;
     float freeDistance = 0;
+    /// How far it has been led backward, out of a pocket between obstacles.
+    float setback = 0;
   };
 
   const CapsuleShape& Capsule() const { return std::get<CapsuleShape>(GetShape()); }

@@ -50,10 +50,7 @@ class CharacterController::Stride {
 
   void Take() {
     const float across = Length(Level(motion_));
-    walker_.detour_.freeDistance += across;
-    if (walker_.detour_.freeDistance > across + Form().radius) walker_.detour_ = {};
-
-    Slide(Level(motion_), &Stride::DeflectAcross);
+    Walk(across);
     LeaveObstacles();
     const bool clings = walker_.hugsGround || (walker_.grounded_ && motion_.y <= 0);
     Settle(clings ? kStepDown + across * kSteepestDescent : 0);
@@ -104,6 +101,19 @@ class CharacterController::Stride {
     }
   }
 
+  void Walk(float distance) {
+    Detour& detour = walker_.detour_;
+    if (detour.freeDistance > Form().radius) detour = {};
+    detour.freeDistance += distance;
+
+    // Heading for the goal would lead straight back into a pocket, so until the lost ground has been made up
+    // it feels its way along the obstacles.
+    const Vec3 wanted = Normalized(Level(motion_));
+    const Vec3 alongEdge = glm::cross(kUp, detour.outward) * detour.side - detour.outward;
+    Slide(detour.setback > 0 ? Normalized(alongEdge) * distance : Level(motion_), &Stride::DeflectAcross);
+    if (detour.side != 0) detour.setback = std::max(detour.setback - glm::dot(Travel(), wanted), 0.0f);
+  }
+
   Vec3 DeflectAcross(Vec3 rest, Vec3 normal) {
     if (CanStandOn(normal)) return rest - normal * glm::dot(rest, normal);
     const Vec3 along = glm::cross(kUp, Outward(normal));
@@ -111,6 +121,7 @@ class CharacterController::Stride {
 
     Detour& detour = walker_.detour_;
     if (detour.side == 0) detour.side = glm::dot(rest, along) < 0 ? -1 : 1;
+    detour.outward = Outward(normal);
     detour.freeDistance = 0;
     return along * (detour.side * Length(rest));
   }
