@@ -7,9 +7,11 @@
 #include "backends/headless/NullRenderBackend.h"
 #include "backends/http/CurlClient.h"
 #include "backends/local/LocalServices.h"
+#include "backends/openal/OpenAlBackend.h"
 #include "backends/sdl/DesktopHost.h"
 #include "backends/stb/StbPngEncoder.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Log.h"
 
 void InstallHeadlessBackends() {
   Backend<Host>::Install<HeadlessHost>();
@@ -23,4 +25,11 @@ void InstallHeadlessBackends() {
 
 void InstallDrawingBackends() { Backend<RenderBackend>::Install<gles::GlesBackend>(); }
 
-void InstallDesktopBackends() { Backend<Host>::Install<sdl::DesktopHost>(); }
+void InstallDesktopBackends() {
+  Backend<Host>::Install<sdl::DesktopHost>();
+  try {
+    Backend<AudioBackend>::Install<openal::OpenAlBackend>();
+  } catch (const openal::NoDevice& error) {
+    Log::Warning("The game will be silent: {}.", error.what());
+  }
+}

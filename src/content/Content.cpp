@@ -1,7 +1,13 @@
 #include "content/Content.h"
 
+#include "content/Layers.h"
+#include "content/sounds/Sounds.h"
+
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() {
+  SetUpCollisionMatrix();
+  PrepareSounds();
+}
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #include "content/sounds/Catalogue.h"
+#include "platform/audio/Audio.h"
 
 namespace content {
 namespace {
@@ -37,6 +38,10 @@ std::vector<AudioClipPtr> AllClips() {
   for (const auto& [sound, clip] : TheCatalogue().sounds) clips.push_back(clip);
   for (const auto& [call, clip] : TheCatalogue().calls) clips.push_back(clip);
   return clips;
+}
+
+void PrepareSounds() {
+  for (const AudioClipPtr& clip : AllClips()) Audio::Prepare(clip);
 }
 
 }  // namespace content

@@ -96,5 +96,7 @@ AudioClipPtr CallOf(Family family, Call call);
 
 /// In the order of `Sound`, and then the calls.
 std::vector<AudioClipPtr> AllClips();
+/// Sets the sound device, if there is one, to making them all in the background.
+void PrepareSounds();
 
 }  // namespace content
