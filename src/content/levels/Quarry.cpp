@@ -1,7 +1,6 @@
 #include "content/levels/Quarry.h"
 
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
-#include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
 #include "platform/ui/IndicatorTarget.h"
@@ -11,9 +10,6 @@ namespace {
 
 using Korvel::AnimalState;
 using Korvel::GenericAnimal;
-
-/// A runner is hard enough to hit twice.
-constexpr float kRunnerHealth = 60;
 
 /// The herds start within the first view, which is about 48 degrees each way.
 constexpr float kSpread = 42;
@@ -76,7 +72,6 @@ Template QuarryTemplate(Korvel::AnimalName species, Role role, bool xRay) {
             animal->fararHoSktaHai = role == Role::Flees;
             animal->canAttack = role == Role::Attacks;
             root.Get<Korvel::AnimalAnimationManager>()->showXRayView = xRay;
-            if (role == Role::Flees) root.Get<Korvel::AnimalDamageManager>()->totalHealth = kRunnerHealth;
           }};
 }
 

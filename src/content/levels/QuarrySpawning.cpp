@@ -21,7 +21,8 @@ constexpr Lane kLanes[] = {{24, 1}, {38, -1}, {52, 1}, {31, -1, 5}, {45, 1, 8}};
 constexpr float kLaneHalfLength = 76;
 constexpr float kLaneBow = 12;
 constexpr Vec2 kLaneEndFootprint{8, 5};
-constexpr float kWaveHealth = 45;
+/// One fair hit drops a runner in the near lanes.
+constexpr float kWaveHealth = 70;
 
 constexpr float kSpawnBearing = 56;
 constexpr float kSpawnDistance = 82;

@@ -10,11 +10,18 @@
 namespace content {
 namespace {
 
-/// Beyond the herds, and short of the water.
-constexpr float kDistances[] = {72, 78};
+/// Far beyond the herds, and near enough to the water to see it.
+constexpr float kToShore = 15;
 constexpr float kClearing = 13;
 constexpr float kCameraDepth = 5;
 constexpr float kFieldOfView = 38;
+
+Vec3 NearShore(const Land& land, float bearing) {
+  float distance = Land::kDryRadius - kToShore;
+  while (distance < Land::kFieldRadius && land.IsDry(land.AtBearing(bearing, distance), kToShore))
+    distance += 2;
+  return land.AtBearing(bearing, distance);
+}
 
 float Unevenness(const Land& land, Vec3 center) {
   float sum = 0;
@@ -28,14 +35,12 @@ float Unevenness(const Land& land, Vec3 center) {
 
 Stage::Stage(Land& land) : land_(land) {
   float least = std::numeric_limits<float>::max();
-  for (const float distance : kDistances) {
-    for (const float aside : {-12.0f, -6.0f, 0.0f, 6.0f, 12.0f}) {
-      const Vec3 candidate = land.AtBearing(BearingOf(land.Lake()) + aside, distance);
-      const float unevenness = Unevenness(land, candidate);
-      if (unevenness >= least) continue;
-      least = unevenness;
-      origin_.position = candidate;
-    }
+  for (const float aside : {-9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f}) {
+    const Vec3 candidate = NearShore(land, BearingOf(land.Lake()) + aside);
+    const float unevenness = Unevenness(land, candidate);
+    if (unevenness >= least) continue;
+    least = unevenness;
+    origin_.position = candidate;
   }
   origin_.rotation = AngleAxis(BearingOf(land.Lake() - origin_.position), kUp);
   land.ReserveClearing(origin_.position, kClearing);

@@ -1,0 +1,61 @@
+// Levels as the player meets them: the intro, the first view, the trophy and the missed shot.
+#include <fmt/core.h>
+
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/LevelIntroCutscene.h"
+#include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "platform/application/Application.h"
+#include "platform/prefs/Prefs.h"
+#include "tools/common/Hands.h"
+#include "tools/gallery/Gallery.h"
+
+namespace {
+
+using Korvel::GameplayManager;
+using Korvel::UIManager;
+
+/// Runs until `done`, closing any ad that comes up meanwhile.
+void PressOn(Studio& studio, const std::function<bool()>& done) {
+  studio.RunUntil([&] {
+    if (Application::IsPaused()) Hands::Press("Close");
+    return !Application::IsPaused() && done();
+  });
+}
+
+void ShootLevel(Gallery& gallery, int number, bool lost) {
+  const std::string name = fmt::format("levels-{:03}", number);
+  if (!gallery.Wants(name)) return;
+  Studio studio(Studio::kUsualSize, std::string(content::kFirstScene));
+  Prefs::SetInt(GameplayManager::INTRO_CUTSCENE, 0);
+  PressOn(studio, [] { return Hands::Find("Play").has_value(); });
+
+  const auto hub = GameplayManager::Instance();
+  hub->LoadLevel(number - 1);
+  PressOn(studio, [] { return Hands::Find("Start").has_value(); });
+  studio.Run(1);
+  gallery.Shoot(name + "-intro");
+
+  Hands::Press("Start");
+  studio.Run(hub->IsKillXEnemiesScenario() ? 9 : 1.5f);
+  gallery.Shoot(name + "-start");
+
+  if (lost) {
+    hub->StartSequence(hub->LevelFailed(Korvel::LevelFailType::ENEMY_FARAR));
+    studio.Run(2.8f);
+    gallery.Shoot(name + "-missed");
+    return;
+  }
+  hub->SetHeadshotCount(0);
+  hub->SetLungshotCount(0);
+  hub->currentLevelBirdsToKill = 1;
+  hub->spawnedEnemies.front()->Send("Damage", 1000);
+  studio.Run(3.4f);
+  gallery.Shoot(name + "-trophy");
+}
+
+const Album album("levels", [](Gallery& gallery) {
+  for (const int number : {1, 3, 5, 6, 8, 9, 11, 12, 15, 50}) ShootLevel(gallery, number, false);
+  for (const int number : {4, 10}) ShootLevel(gallery, number, true);
+});
+
+}  // namespace
