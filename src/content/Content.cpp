@@ -4,6 +4,7 @@
 #include "content/backdrops/Backdrops.h"
 #include "content/levels/Levels.h"
 #include "content/screens/FirstScene.h"
+#include "content/services/Services.h"
 #include "content/sounds/Sounds.h"
 #include "platform/scene/Scenes.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
   Scenes::Register(std::string(kFirstScene), BuildFirstScene);
   RegisterBackdrops();
   RegisterLevelScenes();
+  RegisterAdsExample();
 }
 
 }  // namespace content

@@ -55,6 +55,8 @@ void GameTest::WaitUntil(std::string_view what, const std::function<bool()>& don
 }
 
 void GameTest::Press(std::string_view control) {
+  // A screen that the test has just brought up is laid out in the next frame.
+  Frames();
   WaitUntil(control, [control] { return !ServiceCross() && Hands::Press(control); });
   Frames(Hands::kGestureFrames);
 }

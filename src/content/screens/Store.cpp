@@ -100,7 +100,7 @@ Button& AddOwnedControls(SceneObject& group, StoreUI& store) {
 void AddLockedControls(SceneObject& group, StoreUI& store) {
   Button& buy =
       AddButton(group, "Buy", {kTop, {0, 0}, {kInnerWidth, 68}}, ButtonStyle::Primary, nullptr, Icon::Coin);
-  store.coinsPriceText = buy.Object().GetInChildren<Text>();
+  store.coinsPriceText = buy.Object().GetInChildren<Text>(Search::IncludeInactive);
   store.coinsSpendButton = SwitchesTo(buy, Korvel::UIState::STORE);
   store.coinsSpendButton->changeState = false;
   store.coinsSpendButton->actionEvent.Add(Calls(store, &StoreUI::PurchaseWeaponWithCoins));
