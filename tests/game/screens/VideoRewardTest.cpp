@@ -1,0 +1,151 @@
+#include "backends/local/Conditions.h"
+#include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
+#include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
+#include "game/KorvelGameplayKit/Scripts/UI/WeaponLalachUI.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Text.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Korvel::UIManager;
+using Korvel::VideoRewardType;
+
+class VideoRewardTest : public GameTest {
+ protected:
+  static Korvel::PlayerWeaponData& Weapon(int index) { return *Hub().weaponsData.at(index); }
+
+  /// Leaves one weapon to be offered.
+  static void UnlockAllBut(int locked) {
+    for (int i = 0; i < std::ssize(Hub().weaponsData); ++i) {
+      if (i != locked) Hub().UnlockWeapon(i);
+    }
+  }
+
+  void TripleTheCoins() {
+    Screens().UpdateUI(UIState::BEFORE_LEVELCOMPLETED);
+    WatchVideo("3x coins");
+    Run(1.1f);
+  }
+
+  void RunOutOfTime() {
+    EnterLevel(3);
+    Hub().levelPlayTime = 0.1f;
+    WaitUntil("the time-up screen", [] { return Screens().uiState == UIState::TIMEUP_FAILED; });
+  }
+};
+
+TEST_F(VideoRewardTest, CoinsArePaidForAWholeVideoOnly) {
+  Launch();
+  Press("Store");
+  AbandonVideo("+200 coins");
+  EXPECT_EQ(Hub().totalCoins, 0);
+  WatchVideo("+200 coins");
+  EXPECT_EQ(Prefs::GetInt("TOTALCOINS"), 200);
+  EXPECT_EQ(Screens().storeUIScript->totalCoinsText->text, "200");
+  EXPECT_EQ(Screens().videoRewardType, VideoRewardType::NONE);
+}
+
+TEST_F(VideoRewardTest, ThePlayerIsToldWhenThereIsNoVideo) {
+  local::Conditions::Set(local::Step::AdmobLoad, local::Outcome::Fail);
+  local::Conditions::Set(local::Step::MaxLoad, local::Outcome::Fail);
+  Launch();
+  Press("Store");
+  Press("+200 coins");
+  Run(4);
+  Press("OK");
+  EXPECT_EQ(Hub().totalCoins, 0);
+  EXPECT_TRUE(CanPress("Back"));
+}
+
+TEST_F(VideoRewardTest, ExtraTimeResumesTheHunt) {
+  Launch();
+  RunOutOfTime();
+  WatchVideo("Extra time");
+  EXPECT_EQ(Screens().uiState, UIState::IN_GAME);
+  EXPECT_FALSE(Hub().GamePaused);
+  EXPECT_NEAR(Hub().levelPlayTime, Hub().CurrentLevel->restrictionTime + 1, 0.5);
+}
+
+TEST_F(VideoRewardTest, TheLastVideoInTheStoreUnlocksTheWeaponInView) {
+  Launch();
+  Prefs::SetInt("REMAININGADSFORUNLOCK" + Weapon(3).weaponName, 2);
+  Press("Store");
+  Press("Weapon 4");
+  WatchVideo("Watch ad");
+  EXPECT_TRUE(Sees("Remaining Ads: 1"));
+  WatchVideo("Watch ad");
+  EXPECT_TRUE(CanPress("Select"));
+}
+
+TEST_F(VideoRewardTest, AWeaponIsLentAfterTheTripledCoinsAndThenOfferedForGood) {
+  Launch();
+  UnlockAllBut(7);
+  TripleTheCoins();
+  EXPECT_EQ(Hub().totalCoins, 3 * Hub().CurrentLevel->reward);
+  WatchVideo("Try it");
+  StartFromIntro();
+  EXPECT_EQ(Hub().weaponIndex, 7);
+  EXPECT_EQ(Prefs::GetInt("CURRENTPLAYERPREFAB"), 0);
+
+  // The store has never been opened, and the count must be right all the same.
+  Hub().ResetLevelStats();
+  Prefs::SetInt("REMAININGADSFORUNLOCK" + Weapon(7).weaponName, 2);
+  TripleTheCoins();
+  EXPECT_EQ(*UIManager::oneTimeWeaponGotIndex, -1);
+  EXPECT_TRUE(Sees("Watch 2 ads to unlock permanently"));
+  WatchVideo("Watch ad");
+  WatchVideo("Watch ad");
+  EXPECT_TRUE(Sees("This weapon is unlocked"));
+  EXPECT_FALSE(CanPress("Watch ad"));
+
+  Weapon(8).UpdateWeaponStatus(Korvel::ItemStatus::LOCKED);
+  Screens().XAdsForPermanentGunPopup->ShowLalachWeaponAtIndex(8);
+  EXPECT_TRUE(CanPress("Watch ad"));
+}
+
+TEST_F(VideoRewardTest, WithNothingToOfferOrNoVideoWatchedTheCompletedScreenFollows) {
+  Launch();
+  TripleTheCoins();
+  AbandonVideo("Try it");
+  EXPECT_TRUE(CanPress("Next level"));
+  Screens().storeUIScript->UnlockAllWeapons();
+  TripleTheCoins();
+  EXPECT_TRUE(CanPress("Next level"));
+}
+
+TEST_F(VideoRewardTest, AnOffersAbandonedVideoDoesNotTakeTheStoresNextOne) {
+  Launch();
+  *UIManager::oneTimeWeaponGotIndex = 7;
+  TripleTheCoins();
+  AbandonVideo("Watch ad");
+  Press("Continue");
+  Screens().UpdateUI(UIState::STORE);
+  Press("Weapon 4");
+  WatchVideo("Watch ad");
+  EXPECT_EQ(Weapon(3).remainingAdsForUnlock, Weapon(3).totalAdsToUnlock - 1);
+  EXPECT_EQ(Weapon(7).remainingAdsForUnlock, Weapon(7).totalAdsToUnlock);
+}
+
+TEST_F(VideoRewardTest, TheOfferAfterAFailureLeadsToItsWeaponInTheStore) {
+  Launch();
+  UnlockAllBut(5);
+  RunOutOfTime();
+  Screens().UpdateUI(UIState::LEVEL_FAILED);
+  Press("Get it");
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+  EXPECT_EQ(Screens().storeUIScript->GetCurrentIndex(), 5);
+  EXPECT_TRUE(CanPress("Weapon 1"));
+}
+
+TEST_F(VideoRewardTest, AFreeCoinCardDoesNotPayWhatAnAbandonedVideoPromised) {
+  Launch();
+  Press("Store");
+  AbandonVideo("+200 coins");
+  Press("Back");
+  Press("Free coins");
+  WatchVideo("Watch 1");
+  EXPECT_EQ(Hub().totalCoins, 50);
+}
+
+}  // namespace
