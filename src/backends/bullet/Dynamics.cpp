@@ -9,6 +9,9 @@ namespace {
 constexpr float kFastestSpin = 20;
 /// Stands in for grass and soil, which bring a rolling grenade to rest.
 constexpr float kSpinDamping = 0.9f;
+/// A body turns as reluctantly as one of this radius at least. Anything nimbler rolls off its one point of
+/// contact within a step, and sinks.
+constexpr float kLeastGyration = 0.06f;
 constexpr float kFriction = 0.8f;
 /// A slower impact than this does not bounce, so that a body at rest stays at rest.
 constexpr float kSlowestBounce = 1;
@@ -26,7 +29,10 @@ btDefaultCollisionConstructionInfo SmallPools() {
 
 btRigidBody::btRigidBodyConstructionInfo Describe(const Solid& solid, float mass) {
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &solid.BulletShape());
-  if (mass > 0) solid.BulletShape().calculateLocalInertia(mass, info.m_localInertia);
+  if (mass > 0) {
+    solid.BulletShape().calculateLocalInertia(mass, info.m_localInertia);
+    info.m_localInertia.setMax(btVector3(1, 1, 1) * mass * kLeastGyration * kLeastGyration);
+  }
   info.m_startWorldTransform = solid.Transform();
   info.m_angularDamping = kSpinDamping;
   info.m_friction = kFriction;
@@ -56,6 +62,9 @@ Dynamics::Resident::Resident(btDynamicsWorld& home, Proxy& proxy, float bodyMass
 
 Dynamics::Dynamics() : configuration_(SmallPools()) {
   world_.setGravity({0, 0, 0});
+  // Scaled to the size of a case, contacts would be dropped at every step and it would never come to rest.
+  dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() &
+                                 ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
   btContactSolverInfo& solving = world_.getSolverInfo();
   solving.m_restitutionVelocityThreshold = kSlowestBounce;
   // Undoing an overlap must never turn into speed: over a slow-motion step it would be a catapult.

@@ -43,9 +43,10 @@ TEST_F(QueryTest, RaysMeetTheGroundThatWalkersStandOn) {
   for (int i = 0; i < 500; ++i) {
     Vec3 target(rng.Range(-95.0f, 95.0f), 0, rng.Range(-95.0f, 95.0f));
     target.y = GroundAt(target);
-    // Straight down, and slanting from as far as beyond the edge.
-    const Vec3 from =
-        i % 2 ? target + kUp * 30.0f : Vec3(rng.Range(-150.0f, 150.0f), 25, rng.Range(-150.0f, 150.0f));
+    // Straight down, at a graze, and from beyond the edge.
+    const Vec3 side(rng.Range(-1.0f, 1.0f), 0, rng.Range(-1.0f, 1.0f));
+    const Vec3 origins[] = {target + kUp * 30.0f, side * 95.0f + kUp * 9.0f, side * 150.0f + kUp * 200.0f};
+    const Vec3 from = origins[i % 3];
     const auto hit = Physics::Raycast(from, target - from, 400);
     ASSERT_TRUE(hit) << i;
     EXPECT_NEAR(hit->point.y, GroundAt(hit->point), 0.005);

@@ -19,11 +19,13 @@ template <class Envelope>
 Wave SweptNoise(const Stroke& stroke, float (Filter::*output)(float), float sharpness, Rng& rng,
                 Envelope envelope) {
   Filter filter(stroke.hz, sharpness);
+  // A band has wide skirts, which would leave the same hiss on top of everything.
+  Filter hiss(std::max(stroke.hz, stroke.endHz) * 3);
   return Draw(stroke.seconds, [&](float time) {
     const float progress = time / stroke.seconds;
     // Most of a sweep happens early, while the noise is still loud.
     if (stroke.endHz != stroke.hz) filter.Tune(Glide(stroke.hz, stroke.endHz, std::sqrt(progress)));
-    return (filter.*output)(Noise(rng)) * envelope(progress);
+    return hiss.Low((filter.*output)(Noise(rng))) * envelope(progress);
   });
 }
 
