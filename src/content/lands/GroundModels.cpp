@@ -7,7 +7,7 @@ namespace {
 /// Darkens what is near the ground, where little of the sky reaches.
 Mesh Seated(MeshBuilder& builder, float height) {
   for (Vertex& vertex : builder.Data().vertices) {
-    vertex.color = Shade(vertex.color, Lerp(0.62f, 1.0f, vertex.position.y / height));
+    vertex.color = Shade(vertex.color, Lerp(0.7f, 1.0f, vertex.position.y / height));
   }
   return std::move(builder.Data());
 }
@@ -21,7 +21,10 @@ PropModel MakeRock(Detail detail, Rng& rng) {
   const auto boulder = [&](Vec3 center, float size) {
     const Quat tilt =
         FromEuler({rng.Range(-18.0f, 18.0f), rng.Range(0.0f, 360.0f), rng.Range(-18.0f, 18.0f)});
-    stone.Within({center, tilt}, [&] { stone.Blob(kZero, Vec3(1.15f, 0.95f, 0.95f) * size, 0, 0.2f); });
+    stone.Within({center, tilt}, [&] {
+      const bool fine = detail == Detail::Near && size == 1;
+      stone.Blob(kZero, Vec3(1.15f, 0.9f, 0.92f) * size, fine, fine ? 0.13f : 0.2f);
+    });
   };
   boulder(kUp * 0.2f, 1);
   if (detail == Detail::Near) {
@@ -34,7 +37,7 @@ PropModel MakeRock(Detail detail, Rng& rng) {
 PropModel MakeLog(Detail detail, Rng& rng) {
   constexpr Color kHeartwood = Rgb(0xdcb47c);
   MeshBuilder wood(rng.Next());
-  wood.color = Rgb(0x74533a);
+  wood.color = Rgb(0x96704c);
   wood.variation = 0.1f;
   wood.paint = [=](const MeshBuilder::Face& face) {
     return std::abs(face.normal.x) > 0.9f ? kHeartwood : face.color;
@@ -58,6 +61,8 @@ PropModel MakeTermiteMound(Detail detail, Rng& rng) {
 }
 
 PropModel MakeCabin(Detail, Rng& rng) {
+  MeshBuilder windows;
+  windows.color = Rgb(0xffc058);
   MeshBuilder house(rng.Next());
   house.variation = 0.04f;
   house.color = Rgb(0xa8452f);
@@ -72,10 +77,10 @@ PropModel MakeCabin(Detail, Rng& rng) {
     const Vec3 center{x, door ? 1.2f : 1.9f, 0};
     house.color = Rgb(0xf2ead8);
     house.Box(center, opening + Vec3(0.45f, 0.45f, -0.1f));
-    house.color = door ? Rgb(0x4a3020) : Rgb(0xffd98a);
-    house.Box(center, opening);
+    house.color = Rgb(0x4a3020);
+    (door ? house : windows).Box(center, opening);
   }
-  return {.plain = std::move(house.Data())};
+  return {.plain = std::move(house.Data()), .glowing = std::move(windows.Data())};
 }
 
 PropModel MakeHut(Detail, Rng& rng) {

@@ -19,6 +19,12 @@ struct SkyStyle {
   int clouds;
   int stars = 0;
   bool aurora = false;
+  /// How much of their own colour things lose: by moonlight the eye sees little but blue.
+  float pallor = 0;
+
+  Color Seen(Color albedo) const {
+    return Lerp(albedo, Color(Vec3(glm::dot(Vec3(albedo), Vec3(0.3f, 0.45f, 0.15f))), albedo.a), pallor);
+  }
 };
 
 struct GroundStyle {
@@ -51,6 +57,8 @@ struct MeadowStyle {
   float height;
   /// The blades rise out of the ground's colour toward one of these.
   std::vector<Color> tips;
+  /// The share of the plants that are flowers, where they grow thickest.
+  float blossom;
   std::vector<Color> flowers;
 };
 

@@ -43,6 +43,8 @@ struct PropModel {
   Mesh plain;
   /// Leaves and stone, in greys that the prop's tint colours.
   Mesh tinted;
+  /// Lit windows.
+  Mesh glowing;
 };
 
 struct Prop {

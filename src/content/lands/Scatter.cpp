@@ -12,8 +12,7 @@ struct Belt {
   /// The share of its trees that low quality leaves out.
   float filler;
 };
-constexpr Belt kBelts[] = {
-    {30, 200, 10, 1, 0}, {200, 340, 11.5f, 1.05f, 0.25f}, {340, 660, 16, 1.25f, 0.35f}};
+constexpr Belt kBelts[] = {{30, 200, 10.5f, 1, 0}, {200, 340, 12.5f, 1, 0.2f}, {340, 660, 16, 1.05f, 0.25f}};
 
 /// A few trees in the open, to frame the view and give it depth. Each is planted on both sides.
 struct Grove {
@@ -21,9 +20,10 @@ struct Grove {
   float distance;
   int trees;
 };
-constexpr Grove kGroves[] = {{52, 38, 2}, {40, 92, 4}, {64, 84, 3}, {96, 34, 3}, {118, 60, 5}, {150, 24, 2}};
+constexpr Grove kGroves[] = {{52, 38, 2}, {40, 92, 4}, {64, 84, 3}, {96, 52, 3}, {118, 60, 5}, {158, 30, 2}};
 
 constexpr float kDwellingYard = 15;
+constexpr float kTreeTop = 12;
 
 }  // namespace
 
@@ -63,6 +63,8 @@ void Scatter::PlantWoods() {
         const bool hidden = distance > 130 && spot.y < -0.66f * distance;
         if (distance < belt.from || distance >= belt.to || hidden) continue;
         if (rng_.Value() >= style_.woodDensity * terrain_.Woodedness(spot)) continue;
+        if (!Terrain::IsInField(spot) && terrain_.IsBehindHills(terrain_.OnGround(spot) + kUp * kTreeTop))
+          continue;
         const bool filler = rng_.Value() < belt.filler;
         PlantTree(spot, belt.scale * rng_.Range(0.7f, 1.3f), filler);
       }

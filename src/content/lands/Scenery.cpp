@@ -26,13 +26,13 @@ const CoatRow& RowOf(Coat coat) {
   static const Material blades{
       .tint = kBright, .shading = Shading::Baked, .twoSided = true, .sway = kGrassSway};
   static const CoatRow rows[] = {
-      {baked, {24}, 12, true},
-      {baked, {110, 260}, 16, true},
-      {baked, {}, 8, true, true},
+      {baked, {24}, 16, true},
+      {baked, {110, 300}, 24, true},
+      {baked, {}, 12, true, true},
       {blades, {7, 62}, 12, false, false, true},
       {blades, {7}, 8, false, true, true},
       {{.tint = kBright, .shading = Shading::Baked, .blend = Blend::Transparent, .order = -1}},
-      {{.shading = Shading::Unlit}, {}, 6, true},
+      {{.shading = Shading::Unlit}, {}, 12, true},
       {{.shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .order = -2}, {}, 1, true},
       {{.shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true, .order = -3}, {}, 1, true},
   };

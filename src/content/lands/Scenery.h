@@ -41,9 +41,12 @@ class Scenery {
           std::shared_ptr<const ShadeMap> shadeMap)
       : style(landStyle), sky(skyStyle), terrain(std::move(ground)), shade(std::move(shadeMap)) {}
 
-  /// The colour to store for a face of `albedo` that gets `sunShare` of the sun.
+  /// The light to store for a face that gets `sunShare` of the sun, and the colour for one of `albedo`.
+  Color Light(Vec3 normal, float sunShare = 1) const {
+    return {sky.air.LightOn(normal, sunShare) / kHeadroom, 1};
+  }
   Color Lit(Color albedo, Vec3 normal, float sunShare = 1) const {
-    return {Vec3(albedo) * sky.air.LightOn(normal, sunShare) / kHeadroom, albedo.a};
+    return sky.Seen(albedo) * Light(normal, sunShare);
   }
 
   /// Adds triangles that lie close together, and their reflection if there is one to be seen.

@@ -29,6 +29,17 @@ Vec3 BoostedNormal(const Triangle& corners) {
                     Vec3(kReliefBoost, 1, kReliefBoost));
 }
 
+/// Under the hunter's feet one facet fills half the screen, so there the light runs smoothly across them.
+Color Smoothed(const Scenery& scenery, Color facet, Vec2 spot) {
+  constexpr float kStep = Terrain::kFieldSpacing;
+  const float share = Ramp(60, 20, glm::length(spot));
+  if (share == 0) return facet;
+  const auto fall = [&](Vec2 way) {
+    return scenery.terrain->HeightAt(spot - way) - scenery.terrain->HeightAt(spot + way);
+  };
+  return Lerp(facet, scenery.Light(Normalized({fall({kStep, 0}), 2 * kStep, fall({0, kStep})})), share);
+}
+
 /// The outline of the part that is out of the water. The lake has no bed: the reflections lie there.
 std::vector<Vec3> AboveWater(const Triangle& corners) {
   std::vector<Vec3> outline;
@@ -41,25 +52,24 @@ std::vector<Vec3> AboveWater(const Triangle& corners) {
   return outline;
 }
 
-void PaintField(Bitmap& bitmap, const Terrain& terrain, const ShadeMap& shade, Color shadow) {
+void PaintField(Bitmap& bitmap, const Terrain& terrain, const ShadeMap& shade, const SkyStyle& sky) {
   std::vector<Vec2> spots;
   for (int i = 0; i < ShadeMap::kSize; ++i)
     spots.push_back(ShadeMap::SpotAt(Vec2(i + 0.5f) / static_cast<float>(ShadeMap::kSize)));
   for (int row = 0; row < ShadeMap::kSize; ++row) {
     for (int column = 0; column < ShadeMap::kSize; ++column) {
       const Vec2 spot{spots[column].x, spots[row].y};
-      bitmap.At(column, row) =
-          ToRgba8(terrain.ColorAt(spot) * Lerp(kWhite, shadow, shade.InCell(column, row, spot)));
+      bitmap.At(column, row) = ToRgba8(sky.Seen(terrain.ColorAt(spot)) *
+                                       Lerp(kWhite, sky.air.shadow, shade.InCell(column, row, spot)));
     }
   }
 }
 
 void AddField(Scenery& scenery, Rng& rng) {
-  scenery.fieldTexture = std::make_shared<Texture>(
-      ShadeMap::kSize, ShadeMap::kSize,
-      [terrain = scenery.terrain, shade = scenery.shade, shadow = scenery.sky.air.shadow](Bitmap& bitmap) {
-        PaintField(bitmap, *terrain, *shade, shadow);
-      });
+  scenery.fieldTexture =
+      std::make_shared<Texture>(ShadeMap::kSize, ShadeMap::kSize,
+                                [terrain = scenery.terrain, shade = scenery.shade, sky = scenery.sky](
+                                    Bitmap& bitmap) { PaintField(bitmap, *terrain, *shade, sky); });
 
   const auto height = [&](Vec2 spot) { return scenery.terrain->HeightAt(spot); };
   std::vector<Vertex> cell;
@@ -67,12 +77,13 @@ void AddField(Scenery& scenery, Rng& rng) {
     for (float x = Terrain::kFieldMin.x; x < Terrain::kFieldMax.x; x += Terrain::kFieldSpacing) {
       cell.clear();
       for (const Triangle& half : Halves({x, z}, Terrain::kFieldSpacing, height)) {
-        const Color light =
-            Shade(scenery.Lit(kWhite, BoostedNormal(half)), 1 + rng.Range(-kFacetVariation, kFacetVariation));
+        const Color facet =
+            Shade(scenery.Light(BoostedNormal(half)), 1 + rng.Range(-kFacetVariation, kFacetVariation));
         const std::vector<Vec3> outline = AboveWater(half);
         for (size_t i = 2; i < outline.size(); ++i) {
           for (const Vec3 corner : {outline[0], outline[i - 1], outline[i]}) {
-            cell.push_back({corner, kUp, light, ShadeMap::UvOf(Flat(corner))});
+            cell.push_back(
+                {corner, kUp, Smoothed(scenery, facet, Flat(corner)), ShadeMap::UvOf(Flat(corner))});
           }
         }
       }
@@ -92,6 +103,7 @@ void AddHills(Scenery& scenery, Rng& rng) {
     for (float x = -Terrain::kHillsRadius; x < Terrain::kHillsRadius; x += Terrain::kHillSpacing) {
       const Vec2 middle = Vec2(x, z) + Terrain::kHillSpacing / 2;
       if (Terrain::IsInField(middle) || glm::length(middle) > Terrain::kHillsRadius) continue;
+      if (terrain.IsBehindHills(terrain.OnGround(middle) + kUp * Terrain::kHillSpacing * 0.5f)) continue;
       Mesh cell;
       for (const Triangle& half : Halves({x, z}, Terrain::kHillSpacing, height)) {
         const Vec2 center = Flat(half[0] + half[1] + half[2]) / 3.0f;
@@ -124,7 +136,7 @@ void AddLake(Scenery& scenery, Rng& rng) {
       for (const Triangle& half : Halves({x, z}, kWaterCell, [](Vec2) { return 0.0f; })) {
         for (const Vec3 corner : half) {
           const Color color = Lerp(shallow, deep, Ramp(0, -16, terrain.ShoreDistance(Flat(corner))));
-          water.vertices.push_back({corner, kUp, scenery.Lit(color, kUp)});
+          water.vertices.push_back({corner, kUp, scenery.Lit(color, kUp, 0.6f)});
         }
       }
     }

@@ -8,7 +8,7 @@ namespace {
 constexpr float kStarDistance = 2750;
 constexpr float kDiscDistance = 2650;
 constexpr float kVeilDistance = 2500;
-constexpr float kCloudDistance = 2100;
+constexpr float kCloudDistance = 2200;
 
 /// A flat patch of sky that faces the stand, measured in degrees.
 class SkyPatch {
@@ -72,17 +72,21 @@ void AddStars(Scenery& scenery, Rng& rng) {
     const float brightness = std::pow(rng.Value(), 3.0f);
     const Color hue = Lerp(Rgb(0xb8d0ff), Rgb(0xfff0d8), rng.Value());
     const Color color = Lerp(scenery.sky.air.horizon, hue, (0.4f + brightness) * Ramp(2, 24, elevation));
-    scenery.Add(Coat::Heavens, patch.Band({}, {}, color, Vec2(0.1f + 0.1f * brightness), color, 3));
+    const float size = 0.08f + 0.09f * brightness;
+    const Vertex top = patch.At({0, size}, color);
+    const Vertex bottom = patch.At({0, -size}, color);
+    scenery.Add(Coat::Heavens, std::array{top, patch.At({size, 0}, color), bottom, top, bottom,
+                                          patch.At({-size, 0}, color)});
   }
 }
 
 /// A heap of puffs on a flat base.
 void AddCloud(Scenery& scenery, float bearing, Rng& rng) {
   const SkyStyle& sky = scenery.sky;
-  const float elevation = rng.Range(11.0f, 27.0f);
+  const float elevation = rng.Range(13.0f, 26.0f);
   const Vec3 base = Skyward(bearing, elevation) * kCloudDistance;
   if (glm::dot(Normalized(base), sky.air.towardSun) > std::cos(Radians(13))) return;
-  const float size = rng.Range(42.0f, 78.0f) * (0.55f + elevation / 36);
+  const float size = rng.Range(46.0f, 95.0f) * (0.55f + elevation / 36);
   const int puffs = rng.Range(5, 8);
 
   Mesh cloud;
@@ -90,14 +94,15 @@ void AddCloud(Scenery& scenery, float bearing, Rng& rng) {
   for (int i = 0; i < puffs; ++i) {
     const float along = 2.0f * i / (puffs - 1) - 1;
     const float radius = size * (1.15f - 0.7f * std::abs(along)) * rng.Range(0.8f, 1.25f);
-    const Vec3 center{along * size * puffs * 0.42f, radius * 0.22f, rng.Range(-0.5f, 0.5f) * size};
+    const Vec3 center{along * size * puffs * 0.34f, radius * rng.Range(0.1f, 0.5f),
+                      rng.Range(-0.5f, 0.5f) * size};
     MeshBuilder puff(rng.Next());
     puff.Blob(center, Vec3(1.4f, 0.95f, 1.1f) * radius, 1, 0.07f);
     for (size_t first = 0; first < puff.Data().vertices.size(); first += 3) {
-      if (glm::dot(turn * puff.Data().vertices[first].normal, Normalized(base)) > 0.45f) continue;
+      if (glm::dot(turn * puff.Data().vertices[first].normal, Normalized(base)) > 0.25f) continue;
       for (size_t corner = first; corner < first + 3; ++corner) {
         Vertex vertex = puff.Data().vertices[corner];
-        const Vec3 normal = turn * Normalized(Normalized(vertex.position - center) + vertex.normal * 0.5f);
+        const Vec3 normal = turn * Normalized(Normalized(vertex.position - center) + vertex.normal * 1.2f);
         vertex.position.y = std::max(vertex.position.y, vertex.position.y * 0.12f);
         const float lit =
             0.3f + 0.45f * glm::dot(normal, sky.air.towardSun) + 0.7f * vertex.position.y / size;

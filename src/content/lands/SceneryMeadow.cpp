@@ -5,10 +5,12 @@
 namespace content {
 namespace {
 
-constexpr int kTuftsAtStand = 5200;
+constexpr int kTuftsAtStand = 5000;
 constexpr int kTuftsAtViewpoint = 1100;
 constexpr int kTuftsInField = 1700;
-constexpr int kFlowersPerTuft = 7;
+/// Flowers coarser than this have no petals of their own.
+constexpr float kFinestPetals = 1.8f;
+constexpr float kPebbleShare = 0.3f;
 constexpr float kHighQualityShare = 0.3f;
 
 /// Grows single plants, each lit and coloured for the spot that it stands on.
@@ -21,11 +23,11 @@ class Gardener {
   /// broad.
   void Grow(Vec2 spot, float coarse) {
     const Terrain& terrain = *scenery_.terrain;
-    if (rng_.Value() > meadow_.density || terrain.TrailCover(spot) > 0.3f || terrain.ShoreDistance(spot) < 5)
-      return;
+    if (rng_.Value() > meadow_.density || terrain.ShoreDistance(spot) < 5) return;
     Begin(spot);
-    const float bed = beds_.At(spot, 4.5f);
-    if (!meadow_.flowers.empty() && bed > 0.1f && rng_.Range(0, kFlowersPerTuft) < 2 + 3 * bed) {
+    if (terrain.TrailCover(spot) > 0.5f) {
+      if (coarse < kFinestPetals && rng_.Value() < kPebbleShare) AddPebble();
+    } else if (rng_.Value() < meadow_.blossom * Ramp(0, 0.6f, beds_.At(spot, 4.5f))) {
       const float kind = glm::fract(1.3f * beds_.At(spot, 11) + 0.2f * rng_.Value());
       AddFlower(meadow_.flowers[static_cast<size_t>(kind * meadow_.flowers.size()) % meadow_.flowers.size()],
                 coarse);
@@ -39,7 +41,7 @@ class Gardener {
   void GrowReeds(Vec2 spot) {
     Begin(spot);
     AddTuft(rng_.Range(1.2f, 2.0f), 0.12f, Shade(meadow_.tips.back(), 0.85f));
-    for (Vertex& vertex : plant_) vertex.uv.x = 0;
+    HoldStill();
     scenery_.Add(Coat::Grass, plant_);
   }
 
@@ -47,14 +49,14 @@ class Gardener {
   void Begin(Vec2 spot) {
     plant_.clear();
     foot_ = scenery_.terrain->OnGround(spot) - kUp * 0.03f;
-    light_ = scenery_.Lit(kWhite, kUp) * Lerp(kWhite, scenery_.sky.air.shadow, scenery_.shade->At(spot));
+    light_ = scenery_.Light(kUp) * Lerp(kWhite, scenery_.sky.air.shadow, scenery_.shade->At(spot));
     soil_ = scenery_.terrain->ColorAt(spot);
     // Turned roughly toward the stand: a blade seen edge-on is a wasted one.
     facing_ = BearingOf(spot) + 90;
   }
 
   void Corner(Vec3 offset, Color color) {
-    plant_.push_back({foot_ + offset, kUp, color * light_, {offset.y, 0}});
+    plant_.push_back({foot_ + offset, kUp, scenery_.sky.Seen(color) * light_, {offset.y, 0}});
   }
 
   Vec3 Sideways(float spread) {
@@ -72,7 +74,7 @@ class Gardener {
   void AddTuft(float height, float halfWidth, Color tip) {
     constexpr int kBlades = 4;
     // Sparse grass pokes through snow or sand, and takes nothing of its colour.
-    const Color low = Shade(meadow_.density < 0.5f ? tip : soil_, 0.86f);
+    const Color low = Shade(meadow_.density < 0.5f ? Lerp(tip, soil_, 0.35f) : soil_, 0.88f);
     for (int i = 0; i < kBlades; ++i) {
       const Vec3 out = Sideways(60) * (i - (kBlades - 1) / 2.0f);
       const float tall = height * rng_.Range(0.6f, 1.15f);
@@ -81,11 +83,30 @@ class Gardener {
     }
   }
 
+  void AddPebble() {
+    const Vec3 along = Sideways(180) * rng_.Range(0.04f, 0.1f);
+    const Vec3 across = glm::cross(along, kUp) * 0.8f;
+    const Vec3 base = kUp * 0.025f;
+    const Color stone = Lerp(soil_, scenery_.style.ground.rock, 0.6f);
+    const std::array rim{along, across, -along, -across, along};
+    for (int i = 0; i < 4; ++i) {
+      const Color face =
+          Shade(stone, 0.95f + 0.2f * glm::dot(Normalized(rim[i] + rim[i + 1]), scenery_.sky.air.towardSun));
+      for (const Vec3 corner : {rim[i], kUp * (0.6f * Length(along)), rim[i + 1]})
+        Corner(base + corner, face);
+    }
+    HoldStill();
+  }
+
+  void HoldStill() {
+    for (Vertex& vertex : plant_) vertex.uv.x = 0;
+  }
+
   void AddFlower(Color petal, float coarse) {
     constexpr int kPetals = 5;
     const Vec3 lean = Sideways(180) * 0.06f;
     const Vec3 head = lean + kUp * (meadow_.height * rng_.Range(0.75f, 1.2f));
-    const float radius = rng_.Range(0.045f, 0.065f) * std::sqrt(coarse);
+    const float radius = rng_.Range(0.038f, 0.056f) * std::sqrt(coarse);
     AddBlade(kZero, head, 0.011f * coarse, Shade(soil_, 0.75f), Shade(soil_, 0.9f));
     // The head nods toward the stand.
     const Vec3 right = Sideways(25) * radius;
@@ -93,14 +114,14 @@ class Gardener {
     const auto rim = [&](float turns) {
       return head + right * std::sin(turns * 2 * kPi) + up * std::cos(turns * 2 * kPi);
     };
-    if (coarse > 2) {
+    if (coarse > kFinestPetals) {
       for (const float turns : {0.0f, 0.25f, 0.5f, 0.0f, 0.5f, 0.75f}) Corner(rim(turns), petal);
       return;
     }
     for (int i = 0; i < kPetals; ++i) {
-      Corner(head, Lerp(petal, Rgb(0xf0a020), 0.75f));
-      Corner(rim((i - 0.4f) / kPetals), Shade(petal, 1.1f));
-      Corner(rim((i + 0.4f) / kPetals), petal);
+      Corner(head, Lerp(petal, Rgb(0xffc030), 0.7f));
+      Corner(rim((i - 0.44f) / kPetals), Shade(petal, 1.1f));
+      Corner(rim((i + 0.44f) / kPetals), petal);
     }
   }
 

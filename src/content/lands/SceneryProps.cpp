@@ -1,46 +1,83 @@
+#include <limits>
+
 #include "content/kit/MeshBuilder.h"
-#include "content/lands/Land.h"
+
 #include "content/lands/Scenery.h"
 
 namespace content {
 namespace {
 
-/// No camera gets behind a prop that is farther from the stand than this, so it needs no back.
-constexpr float kBacklessDistance = Land::kFieldRadius + 25;
+/// No camera strays farther from the stand than this, so a prop beyond it needs little of a back.
+constexpr float kCameraRange = 95;
+/// A tree with this much wood in front of it shows only its top.
+constexpr float kThicketDepth = 26;
 
 Detail DetailOf(const Prop& prop) {
   // What counts is how large it looks, and a rock is much smaller than a tree.
   const float distance = glm::length(Flat(prop.position)) * (SizeOf(prop.kind).height < 4 ? 1.5f : 1);
   if (distance < 62) return Detail::Near;
-  if (distance < 175) return Detail::Middle;
-  return distance < 340 ? Detail::Far : Detail::Speck;
+  if (distance < 165) return Detail::Middle;
+  return distance < 310 ? Detail::Far : Detail::Speck;
 }
 
-void Stamp(const Scenery& scenery, const Prop& prop, const Mesh& mesh, Color tint, std::vector<Vertex>& out) {
-  const Pose pose{prop.position, AngleAxis(prop.yaw, kUp), Vec3(prop.scale)};
-  const Vec2 spot = Flat(prop.position);
-  const Vec3 outward = Normalized({spot.x, 0, spot.y});
-  const bool backless = glm::length(spot) > kBacklessDistance;
-  const PropSize& size = SizeOf(prop.kind);
-  // A tree's foot is in its neighbours' shadow, and its top only in the clouds'.
-  const float shadeAbove = scenery.shade->CloudsAt(spot);
-  const float shadeBelow =
-      scenery.shade->At(spot + Flat(scenery.sky.air.towardSun) * (size.crownRadius * prop.scale * 1.3f));
-  const Color dusting = scenery.style.ground.dusting;
-  const float dustCover = dusting.a == 1 || prop.kind == PropKind::Rock ? dusting.a : 0;
+/// Bakes one prop for the place that it stands in.
+class Stamp {
+ public:
+  Stamp(const Scenery& scenery, const Prop& prop)
+      : scenery_(scenery), pose_{prop.position, AngleAxis(prop.yaw, kUp), Vec3(prop.scale)} {
+    const Vec2 spot = Flat(prop.position);
+    const PropSize& size = SizeOf(prop.kind);
+    outward_ = Normalized({spot.x, 0, spot.y});
+    facesAway_ = kCameraRange / glm::length(spot);
+    const auto isThicket = [&](float share) {
+      return scenery.terrain->Woodedness(spot - Flat(outward_) * (kThicketDepth * share)) > 0.9f;
+    };
+    if (scenery.style.woodDensity > 0.5f && isThicket(1) && isThicket(0.5f))
+      hiddenBelow_ = size.height * 0.4f;
+    shadeAbove_ = scenery.shade->CloudsAt(spot);
+    shadeBelow_ = 0.7f * scenery.shade->At(spot + Flat(scenery.sky.air.towardSun) *
+                                                      (size.crownRadius * prop.scale * 1.4f));
+    dusting_ = scenery.style.ground.dusting;
+    if (dusting_.a < 1 && prop.kind != PropKind::Rock) dusting_.a = 0;
+  }
 
-  for (size_t first = 0; first < mesh.vertices.size(); first += 3) {
-    const Vec3 normal = pose.rotation * mesh.vertices[first].normal;
-    if (backless && glm::dot(normal, outward) > 0.55f) continue;
-    const float dust = dustCover * Ramp(0.55f, 0.7f, normal.y);
-    for (size_t i = first; i < first + 3; ++i) {
-      const Vertex& vertex = mesh.vertices[i];
-      const Color albedo = Lerp(vertex.color * tint, WithAlpha(dusting, 1), dust);
-      const float shade = Lerp(shadeBelow * 0.8f, shadeAbove, vertex.position.y / 12);
-      out.push_back({pose.Apply(vertex.position), normal, scenery.Lit(albedo, normal, 1 - shade)});
+  /// `translucency` is how much of the sun comes through from behind, as it does through leaves.
+  void Add(const Mesh& mesh, Color tint, float translucency, std::vector<Vertex>& out) const {
+    for (size_t first = 0; first < mesh.vertices.size(); first += 3) {
+      const std::span corners(&mesh.vertices[first], 3);
+      const Vec3 normal = pose_.rotation * corners[0].normal;
+      const bool hidden = std::ranges::all_of(
+          corners, [&](const Vertex& corner) { return corner.position.y < hiddenBelow_; });
+      if (hidden || glm::dot(normal, outward_) > facesAway_) continue;
+      const Vec3 litAs = Lerp(normal, scenery_.sky.air.towardSun, translucency);
+      const float dust = dusting_.a * Ramp(0.55f, 0.7f, normal.y);
+      for (const Vertex& corner : corners) {
+        const Color albedo = Lerp(corner.color * tint, WithAlpha(dusting_, 1), dust);
+        const float shade = Lerp(shadeBelow_, shadeAbove_, corner.position.y / kSunlitHeight);
+        out.push_back({pose_.Apply(corner.position), normal, scenery_.Lit(albedo, litAs, 1 - shade)});
+      }
     }
   }
-}
+
+  void AddGlowing(const Mesh& mesh, std::vector<Vertex>& out) const {
+    for (const Vertex& corner : mesh.vertices)
+      out.push_back({pose_.Apply(corner.position), kUp, corner.color});
+  }
+
+ private:
+  /// A tree's foot is in its neighbours' shadow; from this height up, only in the clouds'.
+  static constexpr float kSunlitHeight = 12;
+
+  const Scenery& scenery_;
+  Pose pose_;
+  Vec3 outward_;
+  /// A face that looks this far outward, or farther, is never seen.
+  float facesAway_;
+  float hiddenBelow_ = std::numeric_limits<float>::lowest();
+  float shadeAbove_;
+  float shadeBelow_;
+  Color dusting_;
+};
 
 }  // namespace
 
@@ -55,8 +92,11 @@ void AddProps(Scenery& scenery, const std::vector<Prop>& props) {
   for (const Prop* prop : ordered) {
     const PropModel& model = ModelOf(*prop, DetailOf(*prop));
     stamped.clear();
-    Stamp(scenery, *prop, model.tinted, Shade(prop->tint, Rng(prop->variant).Range(0.9f, 1.08f)), stamped);
-    Stamp(scenery, *prop, model.plain, kWhite, stamped);
+    const Stamp stamp(scenery, *prop);
+    stamp.Add(model.tinted, Shade(prop->tint, Rng(prop->variant).Range(0.9f, 1.08f)),
+              prop->kind == PropKind::Rock ? 0.15f : 0.36f, stamped);
+    stamp.Add(model.plain, kWhite, 0.2f, stamped);
+    stamp.AddGlowing(model.glowing, stamped);
     scenery.Add(prop->filler ? Coat::Filler : Coat::Solid, stamped);
   }
 }

@@ -4,9 +4,9 @@
 namespace content {
 namespace {
 
-constexpr Color kSnow = Rgb(0xf6f8ff);
+constexpr Color kSnow = Rgb(0xe0e6f2);
 constexpr int kCellsAhead = 30;
-constexpr int kCellsBehind = 14;
+constexpr int kCellsBehind = 16;
 
 /// One mountain: a jittered grid, raised by the range's shape and carved into ridges.
 class Peak {
@@ -59,7 +59,7 @@ class Peak {
     const float crags = 0.65f * noise_.Ridged(local, 0.3f) + 0.35f * noise_.Ridged(local, 0.13f);
     switch (range_.shape) {
       case PeakShape::Horn:
-        return std::pow(inward, 1.1f + 1.3f * (1 - spurs)) * (0.62f + 0.55f * crags * crags);
+        return std::pow(inward, 0.95f + 0.9f * (1 - spurs)) * (0.66f + 0.42f * crags * crags);
       case PeakShape::Dome: return Ramp(0, 1, inward) * (0.7f + 0.4f * crags);
       case PeakShape::Mesa: {
         const float edge = out + 0.16f * noise_.Ragged(local, 0.35f);
@@ -74,7 +74,8 @@ class Peak {
   Color ColorOf(Vec3 center, Vec3 normal) const {
     const float up = center.y / range_.height;
     const float wander = noise_.Ragged(Flat(center), radius_ * 0.22f);
-    if (up + 0.1f * wander + 0.55f * (normal.y - 0.68f) > range_.snowLine && normal.y > 0.5f + 0.15f * wander)
+    if (up + 0.12f * wander + 0.5f * (normal.y - 0.68f) > range_.snowLine &&
+        normal.y > 0.63f + 0.22f * wander - 0.26f * up)
       return kSnow;
     const float strata = range_.shape == PeakShape::Mesa ? 0.08f * std::sin(up * 22) : 0.07f * wander;
     const float bare = Ramp(-0.05f, 0.05f, up + 0.12f * wander - 0.5f * (normal.y - 0.8f) - range_.treeLine);
@@ -84,7 +85,7 @@ class Peak {
   void AddFace(Scenery& scenery, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 center = (a + b + c) / 3.0f;
     const Vec3 normal = Normalized(glm::cross(b - a, c - a));
-    const bool facesAway = glm::dot(normal, Normalized(center)) > 0.3f;
+    const bool facesAway = glm::dot(normal, Normalized(center)) > 0.2f;
     if (center.y < 0.5f || facesAway) return;
     const Color color = Shade(scenery.Lit(ColorOf(center, normal), normal), rng_.Range(0.97f, 1.03f));
     scenery.Add(Coat::Solid,
@@ -112,7 +113,7 @@ void AddSkyline(Scenery& scenery, Rng& rng) {
       const float bearing =
           lakeBearing + step * (i + (farthest ? 0 : 0.5f) + (crown ? 0 : rng.Range(-0.2f, 0.2f)));
       const bool besideGap = !farthest && (i == 0 || i + 1 == range.count);
-      const float scale = crown ? 1.15f : rng.Range(0.62f, besideGap ? 0.8f : 1.0f);
+      const float scale = crown ? 1.15f : rng.Range(0.7f, besideGap ? 0.85f : 1.0f);
       const Vec2 center = Heading(bearing) * (range.distance * rng.Range(0.94f, 1.12f));
       const int cells = std::abs(DeltaAngle(0, bearing)) < 75 ? kCellsAhead : kCellsBehind;
       Peak(range, center, scale, rng).AddTo(scenery, farthest ? cells : cells * 3 / 4);

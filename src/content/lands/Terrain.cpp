@@ -1,5 +1,8 @@
 #include "content/lands/Terrain.h"
 
+#include <array>
+
+#include "content/kit/MeshBuilder.h"
 #include "content/lands/Land.h"
 #include "platform/core/Random.h"
 
@@ -10,6 +13,9 @@ constexpr float kMeadowHeight = 2.2f;
 /// The stand's rise is steepest near its top, so that no brow hides the field below.
 constexpr float kRiseHeight = 9;
 constexpr float kRiseWidth = 46;
+
+/// Farther out, the ground's fine grain would be lost between its texture's cells.
+constexpr float kGrainReach = 45;
 
 constexpr float kLakeDistance = 198;
 constexpr float kLakeRadius = 86;
@@ -68,7 +74,7 @@ float Terrain::TrailCover(Vec2 spot) const {
                        lakeCenter_.x * along / kLakeDistance;
   const float aside = std::abs(spot.x - middle);
   if (aside > 3 || along > kLakeDistance) return 0;
-  return Ramp(1.25f, 0.85f, aside + 0.4f * noise_.Ragged(spot, 1.9f) - 0.005f * along);
+  return Ramp(1.0f, 0.75f, aside + 0.4f * noise_.Ragged(spot, 1.3f) - 0.005f * along);
 }
 
 Color Terrain::ColorAt(Vec2 spot) const {
@@ -77,8 +83,17 @@ Color Terrain::ColorAt(Vec2 spot) const {
   color = Lerp(color, style_.dry, Ramp(0.1f, 0.5f, patch));
   color = Lerp(color, style_.underWoods, Woodedness(spot));
   color = Lerp(color, style_.trail, TrailCover(spot));
+  if (glm::length(spot) < kGrainReach) color = Shade(color, 1 + 0.05f * noise_.Ragged(spot, 0.8f));
   if (RoughShoreDistance(spot) > 2 * kShoreWobble) return color;
   return Lerp(color, style_.shore, Ramp(6, 3, ShoreDistance(spot) + 3 * patch));
+}
+
+bool Terrain::IsBehindHills(Vec3 point) const {
+  constexpr Vec3 kHighestEye{0, 30, 0};
+  return std::ranges::any_of(std::array{0.6f, 0.72f, 0.82f, 0.91f}, [&](float share) {
+    const Vec3 passed = Lerp(kHighestEye, point, share);
+    return passed.y < Relief(Flat(passed));
+  });
 }
 
 float Terrain::Relief(Vec2 spot) const {

@@ -15,7 +15,7 @@ class Terrain {
   /// The part that can be walked on and shot at lies between these corners. The hills beyond are scenery.
   static constexpr Vec2 kFieldMin{-200, -100};
   static constexpr Vec2 kFieldMax{200, 320};
-  static constexpr float kFieldSpacing = 4;
+  static constexpr float kFieldSpacing = 5;
   /// The hills are a coarser grid that shares the field's edges, out to about `kHillsRadius`.
   static constexpr float kHillSpacing = 20;
   static constexpr float kHillsRadius = 720;
@@ -37,6 +37,8 @@ class Terrain {
   /// From 0 beside the trail that winds from the stand to the lake, to 1 on it.
   float TrailCover(Vec2 spot) const;
   Color ColorAt(Vec2 spot) const;
+  /// Whether a point is out of sight from anywhere over the field, and so need not be built.
+  bool IsBehindHills(Vec3 point) const;
 
  private:
   float Relief(Vec2 spot) const;

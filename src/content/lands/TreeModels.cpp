@@ -4,7 +4,7 @@
 namespace content {
 namespace {
 
-constexpr Color kDarkBark = Rgb(0x5e4433);
+constexpr Color kDarkBark = Rgb(0x70523c);
 /// Trunks start this far underground, so that none floats on a slope.
 constexpr Vec3 kRoot{0, -1, 0};
 /// Boughs that follow each other by this angle never line up.
@@ -30,7 +30,9 @@ PropModel MakeConifer(Detail detail, Rng& rng, float snow) {
 
 PropModel MakeSpruce(Detail detail, Rng& rng) { return MakeConifer(detail, rng, 0); }
 
-PropModel MakeSnowySpruce(Detail detail, Rng& rng) { return MakeConifer(detail, rng, 0.8f); }
+PropModel MakeSnowySpruce(Detail detail, Rng& rng) {
+  return MakeConifer(detail, rng, detail == Detail::Speck ? 0.45f : 0.84f);
+}
 
 PropModel MakePine(Detail detail, Rng& rng) {
   TreeShop shop(detail, rng, Rgb(0x9a6040));

@@ -6,10 +6,11 @@ namespace content {
 namespace {
 
 constexpr Color kSnow = Rgb(0xf4f8ff);
+constexpr Color kSnowInShade = Rgb(0x9cb4d0);
 
 /// Shade is cool and sunlit leaves are warm, whatever their own colour.
 Color LeafShade(float exposure) {
-  return Lerp(Color(0.42f, 0.5f, 0.58f, 1), Color(1.15f, 1.12f, 0.95f, 1), exposure);
+  return Lerp(Color(0.48f, 0.54f, 0.62f, 1), Color(1.15f, 1.12f, 0.95f, 1), exposure);
 }
 
 void AddGraded(Mesh& mesh, const std::array<Vec3, 3>& corners, const std::array<Color, 3>& colors) {
@@ -81,8 +82,11 @@ void TreeShop::Skirt(float base, float tip, float radius, int points, float snow
     }
     if (snow <= 0) continue;
     const Vec3 lift = kUp * (0.06f * (tip - base));
-    wood.Data().AddTriangle(apex + lift, Lerp(apex, rim[i], snow) + lift, Lerp(apex, rim[next], snow) + lift,
-                            kSnow);
+    // It slides farther down some branches than others.
+    const auto edge = [&](int corner) {
+      return Lerp(apex, rim[corner], snow * (corner % 3 == 1 ? 0.82f : 1.05f)) + lift;
+    };
+    AddGraded(wood.Data(), {apex + lift, edge(i), edge(next)}, {kSnowInShade, kSnow, kSnow});
   }
 }
 

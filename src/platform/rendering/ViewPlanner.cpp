@@ -17,6 +17,8 @@ namespace {
 constexpr float kNakedEyeFov = 65;
 /// Farther than this, a shadow is thinner than a pixel.
 constexpr float kShadowDistance = 110;
+/// Farther than this it shows no legs or horns, and a plain lump throws it for a fraction of the cost.
+constexpr float kTrueShadowDistance = 32;
 /// The ground under a shadow is taken to be flat for this far around.
 constexpr float kGroundProbe = 0.8f;
 const Material kPlainMaterial;
@@ -74,6 +76,24 @@ std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
   return matrices;
 }
 
+/// Puts a double pyramid that fills the mesh's bounds in its place.
+void Simplify(PlannedMesh& shadow, const Pose& pose) {
+  static const auto lump = [] {
+    constexpr int kSides = 8;
+    Mesh mesh;
+    for (int side = 0; side < kSides; ++side) {
+      const Vec3 from = AngleAxis(360.0f * side / kSides, kUp) * kForward - kUp * 0.6f;
+      const Vec3 to = AngleAxis(360.0f * (side + 1) / kSides, kUp) * kForward - kUp * 0.6f;
+      mesh.AddTriangle(kUp * 0.4f, from, to, kWhite);
+      mesh.AddTriangle(-kUp, to, from, kWhite);
+    }
+    return std::make_shared<const Mesh>(std::move(mesh));
+  }();
+  const Bounds box = shadow.mesh->GetBounds();
+  shadow.mesh = lump;
+  shadow.matrices = {(pose * Pose{box.Center(), kNoRotation, box.Size() * 0.5f}).Matrix()};
+}
+
 float DistanceTo(const Bounds& box, Vec3 point) {
   return Distance(glm::clamp(point, box.min, box.max), point);
 }
@@ -117,14 +137,15 @@ void ViewPlanner::Consider(const Renderer& renderer) {
   if (planned.material->blend != Blend::Opaque) {
     view_.blended.push_back(std::move(planned));
   } else if (renderer.castsShadow) {
-    if (distance < kShadowDistance * magnification_) AddShadow(planned, renderer.Object().Position());
+    if (distance < kShadowDistance * magnification_) AddShadow(planned, renderer.Object().WorldPose());
     view_.casters.push_back(std::move(planned));
   } else {
     view_.opaque.push_back(std::move(planned));
   }
 }
 
-void ViewPlanner::AddShadow(PlannedMesh shadow, Vec3 foot) {
+void ViewPlanner::AddShadow(PlannedMesh shadow, const Pose& pose) {
+  const Vec3 foot = pose.position;
   const Vec3 sun = view_.atmosphere.towardSun;
   if (!environment_ || !environment_->groundHeight || sun.y <= 0) return;
   const auto& height = environment_->groundHeight;
@@ -135,6 +156,7 @@ void ViewPlanner::AddShadow(PlannedMesh shadow, Vec3 foot) {
       {height(spot.x - kGroundProbe, spot.z) - height(spot.x + kGroundProbe, spot.z), 2 * kGroundProbe,
        height(spot.x, spot.z - kGroundProbe) - height(spot.x, spot.z + kGroundProbe)});
   shadow.ground = {normal, -glm::dot(normal, spot)};
+  if (shadow.distance > kTrueShadowDistance * magnification_) Simplify(shadow, pose);
   view_.shadows.push_back(std::move(shadow));
 }
 

@@ -17,7 +17,7 @@ class ViewPlanner {
   explicit ViewPlanner(const Camera& camera);
 
   void Consider(const Renderer& renderer);
-  void AddShadow(PlannedMesh shadow, Vec3 foot);
+  void AddShadow(PlannedMesh shadow, const Pose& pose);
   std::array<PlannedLight, PlannedMesh::kMaxLights> LightsOn(const Bounds& box, Layer layer) const;
   void Sort();
 
