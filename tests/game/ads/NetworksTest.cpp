@@ -1,0 +1,244 @@
+// Starting the networks, their unit ids, banners, app-open ads, removed ads and the example scene.
+#include "content/services/Services.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/Time.h"
+#include "tests/game/ads/AdsTest.h"
+#include "tests/support/Analytics.h"
+
+namespace {
+
+using NetworksTest = AdsTest;
+
+TEST_F(NetworksTest, TheFirstAdsAreRequestedAsFarAsTheSwitchesAllow) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{}", "app-open banner rectangle static rewarded "},
+      {R"({"show_all_ads": false})", "rewarded "},
+      {R"({"show_app_open": false, "show_rectangle": false})", "banner static rewarded "},
+      {R"({"show_all_ads": false, "enable_remote_switches": false})", "app-open banner rectangle static rewarded "},
+  };
+  for (const auto& [json, expected] : cases) {
+    Launch(json);
+    std::string requested;
+    for (const std::string format : {"app-open", "banner", "rectangle", "interstitial", "static", "rewarded", "native"}) {
+      const int count = Requests("admob-google-" + format);
+      if (count > 0) requested += format + " ";
+      EXPECT_EQ(Requests("max-google-" + format), format == "static" ? 0 : count) << format;
+    }
+    EXPECT_EQ(requested, expected) << json;
+  }
+}
+
+TEST_F(NetworksTest, AFailedMaxStartStillStartsAdmobAndIsRetriedTwiceASecondAtMost) {
+  Conditions::Set(Step::MaxInitialize, Outcome::Fail);
+  Create();
+  Run(kSettleSeconds);
+  EXPECT_FALSE(Ads().applovinHandler->IsInitialized());
+  EXPECT_TRUE(Ads().admobHandler->IsRewardedAvailable());
+
+  log.clear();
+  Time::SetScale(0);
+  for (int i = 0; i < 60; ++i, Frames()) EXPECT_FALSE(Ads().applovinHandler->ShowRewarded());
+  EXPECT_EQ(Logged("SDK initialization status => False"), 1);
+
+  Conditions::Set(Step::MaxInitialize, Outcome::Succeed);
+  Time::SetScale(1);
+  Run(0.6f);
+  Ads().applovinHandler->RequestNewRewarded();
+  Run(1);
+  EXPECT_TRUE(Ads().applovinHandler->IsRewardedAvailable());
+}
+
+TEST_F(NetworksTest, UnitIdsFollowTheDeviceAndTheTestSwitch) {
+  settings.platform = RuntimePlatform::IPhone;
+  Launch();
+  EXPECT_EQ(Requests("max-apple-rewarded") + Requests("admob-apple-rewarded"), 2);
+
+  Restart();
+  Create([](SceneObject& root) { root.GetInChildren<AdNetworks>()->enableTestAds = true; });
+  Run(kSettleSeconds);
+  EXPECT_EQ(Requests("test-banner"), 2);
+  EXPECT_EQ(Requests("test-interstitial"), 1);
+  EXPECT_EQ(Requests("admob-apple-rewarded"), 0);
+  EXPECT_EQ(Requests("max-apple-rewarded"), 1);
+}
+
+TEST_F(NetworksTest, AnEmptyUnitIdIsAnErrorAndLoadsNothing) {
+  changeSettings = [](AdSettings& ids) { ids.admobGoogle = ids.applovinGoogle = {}; };
+  Launch();
+  EXPECT_EQ(Logged("ID is missing!"), 9);
+  EXPECT_EQ(Logged("ADMOB Banner: BannerRect ID is missing!"), 1);
+  EXPECT_EQ(Requests(""), 0);
+}
+
+TEST_F(NetworksTest, AnAmazonBuildReadsItsOwnValuesAndNeverShowsAnAppOpenAd) {
+  changeSettings = [](AdSettings& ads) { ads.targetPlatform = TargetPlatform::AMAZON; };
+  for (const bool remote : {true, false}) {
+    Launch(fmt::format(R"({{"enable_remote_switches_amazon": {}, "show_all_ads": false,
+                            "banner_order_amazon": "applovin"}})", remote));
+    EXPECT_EQ(Requests("max-amazon-banner") + Requests("admob-google-banner"), 2);
+    Ads().ShowBannerSimpleAd(true);
+    EXPECT_THAT(Banners(), ElementsAre(remote ? "AppLovin MAX Banner" : "AdMob Banner"));
+    for (int i = 0; i < 2; ++i) {
+      Ads().ShowAppOpenAd();
+      LeaveAndComeBack();
+      EXPECT_EQ(Dismiss(), "");
+    }
+    EXPECT_FALSE(Ads().applovinHandler->ShowAppOpenAd());
+  }
+}
+
+TEST_F(NetworksTest, ABannerLoadsHiddenAndTheFirstLoadedNetworkShowsAlone) {
+  Conditions::Set(Step::AdmobLoad, Outcome::Fail);
+  Create();
+  Run(kSettleSeconds);
+  EXPECT_THAT(Banners(), IsEmpty());
+
+  Conditions::Set(Step::AdmobLoad, Outcome::Succeed);
+  Ads().ShowBannerSimpleAd(true);
+  Ads().ShowBannerSimpleAd(true);
+  Run(1);
+  EXPECT_THAT(Banners(), ElementsAre("AppLovin MAX Banner"));
+  EXPECT_EQ(Requests("admob-google-banner"), 2);
+
+  Ads().ShowBannerSimpleAd(true);
+  EXPECT_THAT(Banners(), ElementsAre("AdMob Banner"));
+  Ads().ShowBannerSimpleAd(false);
+  Ads().ShowBannerRectAd(true);
+  EXPECT_THAT(Banners(), ElementsAre("AppLovin MAX Medium rectangle"));
+  Ads().Object().Destroy();
+  Frames();
+  EXPECT_THAT(Banners(), IsEmpty());
+}
+
+TEST_F(NetworksTest, AnEmptyOrderShowsNothingAndARepeatedNetworkStillShows) {
+  Launch(R"({"banner_order": "", "rectangle_order": "admob,admob", "app_open_order": "nobody"})");
+  Ads().ShowBannerSimpleAd(true);
+  Ads().ShowBannerRectAd(true);
+  Ads().ShowAppOpenAd();
+  EXPECT_THAT(Banners(), ElementsAre("AdMob Medium rectangle"));
+  EXPECT_EQ(OnScreen(), "");
+}
+
+TEST_F(NetworksTest, AfterAVisitAnAdmobBannerIsReplacedAtTheNextShow) {
+  Launch(R"({"banner_order": "admob", "show_app_open": false})");
+  Ads().ShowBannerSimpleAd(true);
+  Press("Visit test ad");
+  EXPECT_EQ(Dismiss(), "AdMob Landing page");
+  Ads().ShowBannerSimpleAd(true);
+  Run(1);
+  EXPECT_THAT(Banners(), IsEmpty());
+  Ads().ShowBannerSimpleAd(true);
+  EXPECT_THAT(Banners(), ElementsAre("AdMob Banner"));
+}
+
+TEST_F(NetworksTest, OnlyAdmobHasANativeOverlay) {
+  Launch();
+  AdNetwork& admob = *Ads().admobHandler;
+  Conditions::Set(Step::AdmobLoad, Outcome::Abandon);
+  admob.ShowNative();
+  Run(1);
+  EXPECT_EQ(Logged("fired with null ad and null error."), 1);
+  Conditions::Set(Step::AdmobLoad, Outcome::Succeed);
+  admob.ShowNative();
+  Run(1);
+  admob.ShowNative();
+  EXPECT_THAT(Banners(), ElementsAre("AdMob Native"));
+  admob.HideNative();
+  Ads().applovinHandler->ShowNative();
+  EXPECT_FALSE(Ads().applovinHandler->IsNativeAvailable());
+  EXPECT_EQ(Logged("native ads are not supported"), 2);
+  EXPECT_THAT(Banners(), IsEmpty());
+}
+
+TEST_F(NetworksTest, AfterAFullScreenAdComingBackBringsNoAppOpenAdUntilTheCooldownIsOver) {
+  const std::pair<void (AdNetworks::*)(), float> cases[] = {
+      {&AdNetworks::ShowAppOpenAd, 30}, {&AdNetworks::ShowInterstitialAdPause, 30}, {&AdNetworks::ShowRewardedAd, 50}};
+  for (const auto& [show, cooldown] : cases) {
+    Launch();
+    (Ads().*show)();
+    Run(60);
+    EXPECT_NE(Dismiss(), "");
+    Run(cooldown - 2);
+    LeaveAndComeBack();
+    EXPECT_EQ(OnScreen(), "");
+    Run(2);
+    EXPECT_EQ(OnScreen(), "");
+    LeaveAndComeBack();
+    EXPECT_EQ(OnScreen(), "AppLovin MAX App open");
+  }
+}
+
+TEST_F(NetworksTest, RemovedAdsStayRemovedButVideosStillPay) {
+  Launch();
+  Ads().ShowBannerSimpleAd(true);
+  Ads().StartGameplayBreakTimeCounting();
+  Ads().RemoveAdPurchased();
+  EXPECT_EQ(Prefs::GetInt("REMOVE_ADS"), 1);
+  for (int run = 0; run < 2; ++run) {
+    Ads().ShowBannerRectAd(true);
+    Ads().ShowInterstitialAdMainmenu();
+    Ads().StartIdleTimeCounting();
+    LeaveAndComeBack();
+    Run(70);
+    EXPECT_THAT(Banners(), IsEmpty());
+    EXPECT_EQ(OnScreen(), "");
+    Ads().ShowRewardedAd();
+    Run(4);
+    EXPECT_EQ(rewards, 1);
+    Launch();
+  }
+  EXPECT_EQ(Requests("admob-google-banner") + Requests("max-google-app-open"), 0);
+}
+
+TEST_F(NetworksTest, EachOfMaxsImpressionsIsReportedOnceAndNoneOfAdmobs) {
+  Launch(R"({"show_banner": false, "show_rectangle": false})");
+  Ads().ShowInterstitialAdPause();
+  EXPECT_EQ(Dismiss(), "AdMob Interstitial");
+  Ads().ShowRewardedAd();
+  Run(4);
+  const auto events = AnalyticsEvents("ad_impression");
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0].dump(),
+            R"({"ad_platform":"AppLovin","ad_source":"Local test ads","ad_unit_name":"sample-max-google-rewarded",)"
+            R"("ad_format":"REWARDED","value":0.012,"currency":"USD"})");
+}
+
+TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
+  content::RegisterAdsExample();
+  Scenes::Load("AdsExample");
+  Run(kSettleSeconds);
+
+  const std::pair<const char*, const char*> logged[] = {
+      {"App open", "showing AppOpen Ad!"},
+      {"Rewarded", "showing rewarded Ad!"},
+      {"Main menu", "For MainMenu!"},
+      {"Level selection", "For LevelSelection!"},
+      {"Pause", "For Pause!"},
+      {"Level end", "For LevelEnd!"},
+      {"On demand", "For OnDemand!"},
+      {"Consent", "Successfully shown GDPR consent"},
+  };
+  for (const auto& [button, line] : logged) {
+    Press(button);
+    Run(0.5f);
+    Press("Close");
+    Run(0.5f);
+    EXPECT_EQ(Logged(line), 1) << button;
+  }
+
+  const std::pair<const char*, size_t> bannersAfter[] = {{"Show banner", 1}, {"Show rectangle", 2}, {"Show native", 2},
+                                                         {"Hide native", 2}, {"Hide banner", 1},    {"Hide rectangle", 0}};
+  for (const auto& [button, count] : bannersAfter) {
+    Press(button);
+    EXPECT_EQ(Banners().size(), count) << button;
+  }
+
+  Press("Start idle");
+  EXPECT_EQ(Logged("Starting Idle Count"), 1);
+  Press("Start break");
+  EXPECT_EQ(Logged("Starting GameplayBreak Time Count For = 60 seconds"), 1);
+  Press("Stop break");
+  EXPECT_EQ(Logged("Starting Idle Count"), 2);
+}
+
+}  // namespace
