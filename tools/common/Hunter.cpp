@@ -36,7 +36,7 @@ Ref<WeaponController> WeaponInHand() {
 
 /// How long a shot is under way. The last animal holds still for it.
 float FlightSeconds(const WeaponController& weapon, float distance) {
-  constexpr float kArrowSpeed = 150;
+  constexpr float kArrowSpeed = 260;
   const bool flies = dynamic_cast<const ArrowWeapon*>(&weapon) && !GameplayManager::Instance()->CanSlowMotion;
   return flies ? distance / kArrowSpeed : 0;
 }

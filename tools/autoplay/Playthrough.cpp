@@ -1,0 +1,117 @@
+#include "tools/autoplay/Playthrough.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <stdexcept>
+
+#include "content/weapons/Weapons.h"
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
+#include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/rendering/Rendering.h"
+#include "platform/time/Time.h"
+#include "tools/autoplay/Menus.h"
+#include "tools/common/Hands.h"
+
+using namespace Korvel;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kFramesBetweenPresses = Hunter::kReactionSeconds / kFrameSeconds;
+constexpr float kLongestWayToAHunt = 120;
+constexpr float kLongestHunt = 900;
+
+GameOptions GameFor(const Playthrough::Options& options, const std::filesystem::path& folder) {
+  // A calendar that stands still, or no two runs would be alike.
+  const auto calendar = [] { return *ParseDateTime("2026-06-01 09:00:00"); };
+  return {{.dataFolder = folder, .seed = options.seed, .calendar = calendar},
+          options.shots.empty() ? Display::None : Display::Offscreen};
+}
+
+UIState State() { return UIManager::Instance()->uiState; }
+
+bool IsEnding(UIState state) {
+  using enum UIState;
+  return state == BEFORE_LEVELCOMPLETED || state == TIMEUP_FAILED || state == HEALTH_FAILED ||
+         state == HEADSHOT_FAILED || state == LUNGSHOT_FAILED || state == ENEMY_FARAR;
+}
+
+/// Any difference between two runs soon shows in their clocks and their random numbers.
+uint64_t HashOfState() {
+  const auto hub = GameplayManager::Instance();
+  uint64_t hash = Rng(Random::Stream()).Next();
+  for (const double value : {Time::Now(), 1.0 * hub->totalCoins, 1.0 * hub->totalBirdsKill}) {
+    hash = Rng(hash ^ std::bit_cast<uint64_t>(value)).Next();
+  }
+  return hash;
+}
+
+[[noreturn]] void GiveUp(std::string_view what) {
+  std::string controls;
+  for (const Ui::Control& control : Ui::PressableControls()) controls += " [" + control.name + "]";
+  throw std::runtime_error(fmt::format("stuck {} on {}; within reach:{}", what, NameOf(State()), controls));
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const Options& options, int firstLevel)
+    : options_(options), game_(GameFor(options, folder_.Path())), hunter_(options.seed) {
+  Rendering::SkipFrames(true);
+  // The first frame builds the first scene, with its catalogues; the save must be in place before the menus
+  // read it.
+  Prefs::SetInt(GameplayManager::CURRENTPLAYABLESCENE_PREFS, firstLevel);
+  game_.Frame(kFrameSeconds);
+  const auto hub = GameplayManager::Instance();
+  for (int level = 1; level <= firstLevel; ++level) {
+    hub->levelSceneData.at(level).level->UpdateLevelStatus(ItemStatus::UNLOCKED);
+  }
+  if (firstLevel >= 2) hub->UnlockWeapon(GameplayManager::kGiftWeapon);
+  hub->UnlockWeapon(options.weapon);
+}
+
+Playthrough::Result Playthrough::Play(int level) {
+  if (!options_.shots.empty()) photographer_.emplace(options_.shots / fmt::format("level-{:03}", level + 1));
+  Result result;
+  while (!result.won && result.tries < kMostTries) {
+    ++result.tries;
+    GoToHunt(level);
+    Hunt(result);
+  }
+  result.hash = HashOfState();
+  return result;
+}
+
+void Playthrough::Frame() {
+  hunter_.Step(kFrameSeconds);
+  game_.Frame(kFrameSeconds);
+  if (photographer_) photographer_->Watch(kFrameSeconds);
+}
+
+void Playthrough::GoToHunt(int level) {
+  const bool admitted = LevelSelectionUI::IsWeaponFitFor(level, {}) || options_.weapon == 6;
+  const int weapon = admitted ? options_.weapon : GameplayManager::kGiftWeapon;
+  const double start = Time::Real();
+  for (int frame = 1; State() != UIState::IN_GAME; ++frame) {
+    if (Time::Real() - start > kLongestWayToAHunt) GiveUp("on the way to the hunt");
+    if (frame % kFramesBetweenPresses == 0) Menus::PressToward(level, weapon);
+    Frame();
+  }
+}
+
+void Playthrough::Hunt(Result& result) {
+  const double start = Time::Real();
+  const int shotsBefore = hunter_.Shots();
+  result.seconds = 0;
+  for (int frame = 1; !IsEnding(State()); ++frame) {
+    if (Time::Real() - start > kLongestHunt) GiveUp("in the hunt");
+    if (Application::IsPaused() && frame % kFramesBetweenPresses == 0) Hands::Press("Close");
+    Frame();
+    if (State() == UIState::IN_GAME) result.seconds += Time::Delta();
+  }
+  result.shots = hunter_.Shots() - shotsBefore;
+  result.won = State() == UIState::BEFORE_LEVELCOMPLETED;
+  if (!result.won) result.failures += fmt::format(" {}", NameOf(State()));
+}

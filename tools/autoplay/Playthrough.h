@@ -1,0 +1,52 @@
+// One run of the shipped game, on a fresh data folder, played level after level.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "app/Game.h"
+#include "tools/autoplay/Photographer.h"
+#include "tools/common/Hunter.h"
+#include "tools/common/TemporaryFolder.h"
+
+class Playthrough {
+ public:
+  static constexpr int kMostTries = 3;
+
+  struct Options {
+    uint64_t seed = 1;
+    /// Owned from the start, and used wherever the level admits it.
+    int weapon = 0;
+    /// Where pictures go; empty for a run that draws nothing.
+    std::filesystem::path shots;
+  };
+
+  struct Result {
+    bool won = false;
+    int tries = 0;
+    /// Of the last try.
+    float seconds = 0;
+    int shots = 0;
+    /// Why the tries that failed did.
+    std::string failures;
+    uint64_t hash = 0;
+  };
+
+  /// Starts from a save that has reached `firstLevel`, counted from 0.
+  Playthrough(const Options& options, int firstLevel);
+
+  /// Throws when the game offers no way on.
+  Result Play(int level);
+
+ private:
+  void Frame();
+  void GoToHunt(int level);
+  void Hunt(Result& result);
+
+  Options options_;
+  TemporaryFolder folder_;
+  Game game_;
+  Hunter hunter_;
+  std::optional<Photographer> photographer_;
+};
