@@ -91,7 +91,9 @@ void Playthrough::Frame() {
 }
 
 void Playthrough::GoToHunt(int level) {
-  const bool admitted = LevelSelectionUI::IsWeaponFitFor(level, {}) || options_.weapon == 6;
+  const Level& goals = *GameplayManager::Instance()->levelSceneData.at(level).level;
+  const bool admitted = (!goals.headshotlevel && !goals.lungsshotLevel) ||
+                        std::ranges::count(LevelSelectionUI::kPreciseWeapons, options_.weapon) > 0;
   const int weapon = admitted ? options_.weapon : GameplayManager::kGiftWeapon;
   const double start = Time::Real();
   for (int frame = 1; State() != UIState::IN_GAME; ++frame) {

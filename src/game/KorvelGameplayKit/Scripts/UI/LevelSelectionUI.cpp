@@ -23,7 +23,7 @@ bool IsUnlockedAsSaved(int index) {
 
 }  // namespace
 
-bool LevelSelectionUI::IsWeaponFitFor(int levelIndex, std::initializer_list<int> preciseWeapons) {
+bool LevelSelectionUI::IsWeaponFitFor(int levelIndex, std::span<const int> preciseWeapons) {
   const Level& level = LevelAt(levelIndex);
   if (!level.headshotlevel && !level.lungsshotLevel) return true;
   return std::ranges::count(preciseWeapons, GameplayManager::Instance()->weaponIndex) > 0;
@@ -72,7 +72,7 @@ void LevelSelectionUI::OpenLevelInfoPanel(int levelIndex) {
 void LevelSelectionUI::LoadLevel(int levelIndex) {
   if (const auto ads = KorvelRemoteAds::AdNetworks::Instance()) ads->ShowInterstitialAdLevelSelection();
   const int index = levelIndex == kChosenLevel ? currentIndex : levelIndex;
-  if (!IsWeaponFitFor(index, {2, 6})) {
+  if (!IsWeaponFitFor(index, kPreciseWeapons)) {
     lowWeaponPopup->SetActive(true);
     return;
   }

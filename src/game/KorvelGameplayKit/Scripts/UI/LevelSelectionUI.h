@@ -1,7 +1,8 @@
 // The list of levels, with the panel that describes the chosen one and starts it.
 #pragma once
 
-#include <initializer_list>
+#include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ class LevelSelectionUI : public Component {
   static constexpr float kPageStep = 0.1106814f;
   /// Makes `LoadLevel` take the level whose panel was opened last.
   static constexpr int kChosenLevel = -1;
+  /// The weapons that a level with head or lung shots admits.
+  static constexpr std::array kPreciseWeapons{2, 6};
 
   Ref<Text> timeText, rewardText;
   /// The warning that the level's animals may attack.
@@ -40,7 +43,7 @@ class LevelSelectionUI : public Component {
   int currentLevelIndex = 0;
 
   /// A level that asks for head or lung shots takes only one of `preciseWeapons` as the selected weapon.
-  static bool IsWeaponFitFor(int levelIndex, std::initializer_list<int> preciseWeapons);
+  static bool IsWeaponFitFor(int levelIndex, std::span<const int> preciseWeapons);
 
   /// Brings the buttons' locks up to date.
   void UpdateUI();

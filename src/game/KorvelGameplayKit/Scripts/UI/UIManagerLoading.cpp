@@ -191,7 +191,7 @@ void UIManager::ShowInGameLevelUI() {
 void UIManager::LoadLastPlayedLevel() {
   const auto hub = GameplayManager::Instance();
   const int index = hub->GetLastPlayedLevel();
-  if (!LevelSelectionUI::IsWeaponFitFor(index, {2, 5, 6})) {
+  if (!LevelSelectionUI::IsWeaponFitFor(index, std::array{2, 5, 6})) {
     lowWeaponUI->SetActive(true);
     return;
   }
