@@ -6,7 +6,6 @@
 #include "content/Content.h"
 #include "platform/core/Strings.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Canvas.h"
 #include "tools/common/Hands.h"
 #include "tools/common/Hunter.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 constexpr float kWholeVideo = 3.5f;
 constexpr float kLongestHunt = 300;
-
-/// The cross of an ad or of another service's card, if one is up.
-std::optional<Ui::Control> ServiceCross() {
-  auto cross = Hands::Find("Close");
-  if (cross && !cross->object->GetInParents<Canvas>()->isServiceOverlay) cross.reset();
-  return cross;
-}
 
 [[noreturn]] void GiveUp(std::string_view what) {
   std::string controls;
@@ -49,7 +41,7 @@ void GameTest::Relaunch() {
 void GameTest::WaitUntil(std::string_view what, const std::function<bool()>& done, float limit) {
   for (float waited = 0; !done(); waited += Hands::kGestureFrames * frameSeconds) {
     if (waited > limit) GiveUp(what);
-    if (const auto cross = ServiceCross()) Hands::Click(cross->position);
+    Hands::CloseServiceCard();
     Frames(Hands::kGestureFrames);
   }
 }
@@ -57,7 +49,7 @@ void GameTest::WaitUntil(std::string_view what, const std::function<bool()>& don
 void GameTest::Press(std::string_view control) {
   // A screen that the test has just brought up is laid out in the next frame.
   Frames();
-  WaitUntil(control, [control] { return !ServiceCross() && Hands::Press(control); });
+  WaitUntil(control, [control] { return !Hands::ServiceCross() && Hands::Press(control); });
   Frames(Hands::kGestureFrames);
 }
 

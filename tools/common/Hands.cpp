@@ -1,5 +1,7 @@
 #include "tools/common/Hands.h"
 
+#include "platform/ui/Canvas.h"
+
 namespace Hands {
 
 std::optional<Ui::Control> Find(std::string_view name) {
@@ -19,6 +21,18 @@ bool Press(std::string_view name) {
   const auto control = Find(name);
   if (control) Click(control->position);
   return control.has_value();
+}
+
+std::optional<Ui::Control> ServiceCross() {
+  auto cross = Find("Close");
+  if (cross && !cross->object->GetInParents<Canvas>()->isServiceOverlay) cross.reset();
+  return cross;
+}
+
+bool CloseServiceCard() {
+  const auto cross = ServiceCross();
+  if (cross) Click(cross->position);
+  return cross.has_value();
 }
 
 void Stroke(Key key) {

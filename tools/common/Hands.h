@@ -16,9 +16,14 @@ inline constexpr int kGestureFrames = 3;
 /// The topmost control of that name that a pointer could press now.
 std::optional<Ui::Control> Find(std::string_view name);
 
+/// The cross of an ad or of another service's card, if one is up.
+std::optional<Ui::Control> ServiceCross();
+
 void Click(Vec2 position);
 /// Clicks the control of that name; false when there is none to press.
 bool Press(std::string_view name);
+/// Clicks the `ServiceCross`; false when there is none.
+bool CloseServiceCard();
 void Stroke(Key key);
 /// Presses or releases a key, unless it is that way already.
 void Hold(Key key, bool down);
