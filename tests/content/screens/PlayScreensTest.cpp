@@ -1,5 +1,6 @@
 #include "content/ui/Theme.h"
 #include "game/KorvelGameplayKit/Utils/InputControls.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/GameTest.h"
 #include "tools/common/Hands.h"
 #include "tools/common/ScreenTour.h"
@@ -19,16 +20,20 @@ class PlayScreensTest : public GameTest {
 
   /// Every control of the game that is within reach lies clear of the banner on show.
   static void ExpectClearOfBanners(const std::string& screen) {
-    const std::vector<Ui::Control> controls = Ui::PressableControls();
-    const auto isBanner = [](const Ui::Control& control) { return control.name == "Visit test ad"; };
-    const auto link = std::ranges::find_if(controls, isBanner);
-    ASSERT_NE(link, controls.end()) << screen;
+    const auto link = Hands::Find("Visit test ad");
+    ASSERT_TRUE(link) << screen;
     const Rect rectangle = content::theme::RectangleBannerArea();
     const Rect banner = rectangle.Contains(link->position) ? rectangle : content::theme::BannerArea();
-    EXPECT_GT(controls.size(), 1u) << screen << " has no way on";
+
+    // With the banner in the way, a control that is wholly under it would not be listed.
+    Canvas& bannerCanvas = *link->object->GetInParents<Canvas>();
+    bannerCanvas.raycaster = false;
+    const std::vector<Ui::Control> controls = Ui::PressableControls();
+    bannerCanvas.raycaster = true;
+    EXPECT_FALSE(controls.empty()) << screen << " has no way on";
     for (const Ui::Control& control : controls) {
-      if (isBanner(control) || control.name == "Look pad") continue;
-      EXPECT_FALSE(control.area.Overlaps(banner)) << screen << ": " << control.name;
+      EXPECT_TRUE(control.name == "Look pad" || !control.area.Overlaps(banner))
+          << screen << ": " << control.name;
     }
   }
 
