@@ -82,7 +82,7 @@ void BuildScreens(SceneObject& canvas, UIManager& ui, const GameplayManager& hub
   BuildFailureScreens(canvas, ui);
   BuildWeaponOffers(canvas, ui, hub);
   BuildWeaponGift(canvas, ui);
-  BuildPopups(canvas, ui);
+  BuildPopups(canvas, ui, hub);
   BuildLoadingScreen(canvas, ui);
 
   // A screen acts when it comes up, so each waits hidden for its turn. Only the aim controls must be created

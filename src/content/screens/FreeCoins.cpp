@@ -82,7 +82,7 @@ void BuildFreeCoins(SceneObject& canvas, Korvel::UIManager& ui) {
       Pops(AddPopup(screen, "Free coins", {888, 486}, [&manager] { manager.ToggleFreeADS_Panal(false); }));
   AddLabel(panel, "Each video pays the next card. They come back after 24 hours.",
            {kTop, {0, -theme::kPopupHeader - 14}, {800, 36}}, {Font::Body, 22, theme::kSage});
-  manager.coinsText = AddCoinPill(screen);
+  manager.coinsText = AddCoinPill(panel, {kTopLeft, {theme::kGap, -14}, {180, 56}});
   SceneObject& counter = *manager.coinsText->Object().Parent();
   auto& pulse = counter.Add<TweenAnimation>();
   pulse.scale = {1.1f, 1.1f, 1};

@@ -53,7 +53,7 @@ Korvel::UILevelButton& AddTile(SceneObject& list, int index, const Level& level)
   auto& button = tile.Add<Korvel::UILevelButton>();
   button.levelButton = MakeButton(tile);
   button.levelText = AddLabel(tile, "", {kBottom, {0, 6}, {150, 34}}, {Font::Title, 24, theme::kCream});
-  button.lockImage = AddImage(picture.Object(), "Lock", {}, {}, WithAlpha(theme::kNight, 0.5f));
+  button.lockImage = AddImage(picture.Object(), "Lock", {}, {}, WithAlpha(theme::kNight, 0.2f));
   AddIcon(button.lockImage->Object(), Icon::Lock, {kCentre, {0, 0}, {44, 44}}, theme::kCream);
 
   // A tick on the levels that are won, and a light on the one that comes next.
@@ -106,6 +106,13 @@ Text& AddFact(SceneObject& card, float top, Icon icon, Color color, std::string 
   return AddLabel(well, "", {kBottomLeft, {68, 6}, {190, 34}}, theme::kNumber, TextAlign::Left);
 }
 
+SceneObject& AddNote(SceneObject& card, Icon icon, Color color, std::string text) {
+  SceneObject& note = AddPanel(card, "Note", {kBottom, {0, 140}, {604, 58}}, PanelStyle::Well);
+  AddIcon(note, icon, {kMidLeft, {18, 0}, {32, 32}}, color);
+  AddLabel(note, std::move(text), {kMidLeft, {66, 0}, {520, 32}}, {Font::Bold, 22, color}, TextAlign::Left);
+  return note;
+}
+
 std::string ShotsAskedBy(const Level& level) {
   const auto count = [](int shots, const char* where) {
     return fmt::format("{} {} shot{}", shots, where, shots == 1 ? "" : "s");
@@ -133,24 +140,23 @@ void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
   selection.rewardText = AddFact(card, kTopRow + 78, Icon::Coin, kWhite, "REWARD");
   Text& weapon = AddFact(card, kTopRow + 156, Icon::Crosshair, theme::kLeaf, "WEAPON");
 
-  SceneObject& note = AddGroup(card, "Note", {kBottom, {0, 138}, {430, 44}});
-  AddIcon(note, Icon::Warning, {kMidLeft, {0, 0}, {34, 34}}, theme::kBlood);
-  AddLabel(note, "Careful: these animals may attack!", {kMidLeft, {48, 0}, {380, 32}},
-           {Font::Bold, 22, theme::kAmber}, TextAlign::Left);
+  SceneObject& warning = AddNote(card, Icon::Warning, theme::kAmber, "Careful: these animals may attack!");
+  SceneObject& allClear = AddNote(card, Icon::Info, theme::kSage, "These animals will not fight back.");
   AddButton(
-      card, "Start hunt", {kBottom, {0, 36}, {340, 84}}, ButtonStyle::Primary,
+      card, "Start hunt", {kBottom, {0, theme::kMargin}, {340, 88}}, ButtonStyle::Primary,
       [&selection] { selection.LoadLevel(LevelSelectionUI::kChosenLevel); }, Icon::Play);
 
-  panel.Add<Refresher>([&selection, &title, &picture, &shots, &weapon] {
+  panel.Add<Refresher>([&selection, &title, &picture, &shots, &weapon, &allClear] {
     const auto hub = GameplayManager::Instance();
     const Level& level = *hub->levelSceneData.at(selection.currentIndex).level;
     title.text = fmt::format("Level {}", selection.currentIndex + 1);
     picture.sprite = level.displaySprite;
     shots.text = ShotsAskedBy(level);
+    allClear.SetActive(!level.aiAdjustable);
     weapon.text = hub->GetCurrentPlayerWeaponData()->weaponName;
   });
   panel.SetActive(false);
-  selection.noteText = note;
+  selection.noteText = warning;
   selection.levelInfoPanel = panel;
 }
 

@@ -32,9 +32,9 @@ struct Hint {
   const char* text;
 };
 constexpr std::array kHints{
-    Hint{"Play", "Your first hunt is waiting.\nPress Play and pick a level."},
-    Hint{"Store", "Hunts pay coins.\nSpend them on better weapons."},
-    Hint{"Free coins", "Short of coins?\nThere are free ones every day."},
+    Hint{"Play", "Your first hunt\nis waiting!"},
+    Hint{"Store", "Hunts pay coins.\nBuy weapons here."},
+    Hint{"Free coins", "Get free coins\nhere every day."},
 };
 
 const Sprite& SideShade() {
@@ -135,12 +135,12 @@ Korvel::Tutorial& AddTutorial(SceneObject& column) {
   for (const Hint& hint : kHints) {
     SceneObject& target = *column.FindDescendant(hint.button);
     const float middle = target.LocalPosition().y;
-    SceneObject& step = AddGroup(root, "Hint", {kTopRight, {540, middle + 44}, {520, 88}});
+    SceneObject& step = AddGroup(root, "Hint", {kTopRight, {400, middle + 44}, {386, 88}});
     Bob(AddIcon(step, Icon::Back, {kMidLeft, {0, 0}, {48, 48}}, theme::kAmber).Object(), {8, 0}, 0.9f);
-    SceneObject& bubble = Pops(AddPanel(step, "Bubble", {kMidRight, {0, 0}, {460, 88}}));
-    AddParagraph(bubble, hint.text, {kMidLeft, {22, 0}, {310, 72}}, {Font::Bold, 20, theme::kCream},
+    SceneObject& bubble = Pops(AddPanel(step, "Bubble", {kMidRight, {0, 0}, {334, 88}}));
+    AddParagraph(bubble, hint.text, {kMidLeft, {22, 0}, {190, 72}}, {Font::Bold, 20, theme::kCream},
                  TextAlign::Left);
-    AddButton(bubble, "Got it", {kMidRight, {-16, 0}, {108, 52}}, ButtonStyle::Secondary,
+    AddButton(bubble, "Got it", {kMidRight, {-16, 0}, {100, 52}}, ButtonStyle::Secondary,
               Calls(tutorial, &Korvel::Tutorial::UpdateStep));
 
     const auto index = static_cast<int>(tutorial.stepsObjects.size());

@@ -23,6 +23,6 @@ void BuildLevelSelection(SceneObject& canvas, Korvel::UIManager& ui, const Korve
 void BuildWeaponOffers(SceneObject& canvas, Korvel::UIManager& ui, const Korvel::GameplayManager& hub);
 /// `exitUI`, `rateUsUI`, `lowWeaponUI` (which the level list shares), `noPlayGamesUI`, `adNotAvailableUI` and
 /// `achievementCoinsUI`.
-void BuildPopups(SceneObject& canvas, Korvel::UIManager& ui);
+void BuildPopups(SceneObject& canvas, Korvel::UIManager& ui, const Korvel::GameplayManager& hub);
 
 }  // namespace content

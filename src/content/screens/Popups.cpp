@@ -1,4 +1,6 @@
 // The small popups: an icon, a sentence and one or two answers.
+#include <fmt/core.h>
+
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -20,7 +22,7 @@ struct Question {
   const char* title;
   Icon icon;
   Color iconColor;
-  const char* text;
+  std::string text;
   /// The answer that only closes the popup.
   const char* decline;
   /// The other one, if there is another.
@@ -73,17 +75,19 @@ SceneObject& AddAchievementToast(SceneObject& canvas) {
 
 }  // namespace
 
-void BuildPopups(SceneObject& canvas, UIManager& ui) {
+void BuildPopups(SceneObject& canvas, UIManager& ui, const Korvel::GameplayManager& hub) {
+  const auto [first, second] = Korvel::LevelSelectionUI::kPreciseWeapons;
   ui.rateUsUI = Ask(canvas, {"RateUsUI", "Enjoying the hunt?", Icon::Star, theme::kAmber,
                              "A rating takes a moment, and helps other hunters find the game.", "Later",
                              "Rate now", Calls(ui, &UIManager::OpenRateUsURL)});
   ui.lowWeaponUI =
       Ask(canvas, {"LowWeaponUI", "Wrong weapon", Icon::Scope, theme::kAmber,
-                   "Head and lung shots take a precision rifle. Select one in the store.", "Not now",
-                   "Go to store", [&ui] {
+                   fmt::format("Head and lung shots take the {} or the {}. Select one in the store.",
+                               hub.weaponsData.at(first)->weaponName, hub.weaponsData.at(second)->weaponName),
+                   "Not now", "Go to store", [&ui] {
                      ui.levelSelectionUI->Get<Korvel::LevelSelectionUI>()->levelInfoPanel->SetActive(false);
                      ui.UpdateUI(Korvel::UIState::STORE);
-                     ui.storeUIScript->DisplayWeapon(Korvel::GameplayManager::kGiftWeapon);
+                     ui.storeUIScript->DisplayWeapon(Korvel::LevelSelectionUI::kPreciseWeapons.front());
                    }});
   ui.noPlayGamesUI =
       Ask(canvas, {"NoPlayGamesUI", "Play Games is missing", Icon::Games, theme::kLeaf,

@@ -16,11 +16,12 @@ namespace {
 /// Over every camera of a scene, which it hides, and under the UI's.
 constexpr float kCameraDepth = 90;
 constexpr float kCameraDistance = 2.4f;
-constexpr float kCameraPitch = 9;
+constexpr float kCameraPitch = 2;
 /// How long a weapon, which is 1 unit, appears in design units.
 constexpr float kWeaponOnScreen = 620;
-constexpr float kFloor = -0.34f;
-constexpr Color kMist = Rgb(0x74a893);
+constexpr float kFloor = -0.36f;
+constexpr float kPlinthRadius = 0.42f;
+constexpr Color kMist = Rgb(0x9cc4a4);
 
 Atmosphere ShowroomAir() {
   Atmosphere air;
@@ -31,7 +32,7 @@ Atmosphere ShowroomAir() {
   air.sunlight = Rgb(0xd8c49c);
   air.skyLight = Rgb(0x9fb4c0);
   air.groundLight = Rgb(0x77806c);
-  air.hazeDistance = 16;
+  air.hazeDistance = 15;
   return air;
 }
 
@@ -43,6 +44,30 @@ void AddPine(MeshBuilder& mesh, Vec3 foot, float height) {
     const float rise = 0.16f + 0.18f * static_cast<float>(tier);
     mesh.Cone(foot + kUp * (height * rise), foot + kUp * (height * (rise + 0.32f)),
               height * (0.26f - rise * 0.22f), 7);
+  }
+}
+
+void AddTuft(MeshBuilder& mesh, Vec3 root, Rng& rng) {
+  for (int blade = 0; blade < 4; ++blade) {
+    const Vec3 tip{rng.Range(-0.04f, 0.04f), rng.Range(0.03f, 0.075f), rng.Range(-0.02f, 0.02f)};
+    mesh.Cone(root + Vec3(tip.x * 0.3f, 0, tip.z), root + tip, 0.005f, 3);
+  }
+}
+
+/// Dark stone, a brass band and a top of green baize that is shaded where the weapon hangs over it.
+void AddPlinth(MeshBuilder& mesh) {
+  constexpr int kSides = 32;
+  const auto at = [](float inset, float rise) { return Vec2(kPlinthRadius - inset, kFloor + rise); };
+  mesh.variation = 0.08f;
+  mesh.color = Rgb(0x39423d);
+  mesh.Lathe({at(0, 0), at(0, 0.03f), at(0.03f, 0.045f), at(0.03f, 0.065f)}, kSides);
+  mesh.color = Rgb(0xb8862c);
+  mesh.Lathe({at(0.03f, 0.065f), at(0.02f, 0.069f), at(0.02f, 0.08f), at(0.05f, 0.085f)}, kSides);
+  mesh.variation = 0;
+  constexpr float kRingWidth = 0.02f;
+  for (float inset = 0.05f; inset < kPlinthRadius; inset += kRingWidth) {
+    mesh.color = Lerp(Rgb(0x2c5a40), Rgb(0x0f241a), inset / kPlinthRadius * 1.4f);
+    mesh.Lathe({at(inset, 0.085f), at(std::min(inset + kRingWidth, kPlinthRadius), 0.085f)}, kSides);
   }
 }
 
@@ -62,17 +87,13 @@ std::shared_ptr<const Mesh> MakeSet() {
     mesh.Blob({rng.Range(-4.0f, 5.0f), kFloor, rng.Range(1.5f, 7.0f)}, Vec3(1.4f, 0.8f, 1) * size, 0, 0.2f);
   }
 
-  // The plinth: dark stone, a brass band and a top of green baize.
-  mesh.color = Rgb(0x2b3430);
-  mesh.Lathe({{0.46f, kFloor}, {0.46f, kFloor + 0.03f}, {0.43f, kFloor + 0.05f}, {0.43f, kFloor + 0.07f}},
-             24);
-  mesh.color = Rgb(0xe0a030);
-  mesh.Lathe(
-      {{0.43f, kFloor + 0.07f}, {0.44f, kFloor + 0.075f}, {0.44f, kFloor + 0.088f}, {0.41f, kFloor + 0.095f}},
-      24);
-  mesh.color = Rgb(0x2c5a40);
-  mesh.variation = 0.02f;
-  mesh.Lathe({{0.41f, kFloor + 0.095f}, {0, kFloor + 0.095f}}, 24);
+  mesh.color = Rgb(0x2c5a30);
+  mesh.variation = 0.2f;
+  for (int i = 0; i < 500; ++i) {
+    const Vec3 root{rng.Range(-2.5f, 3.2f), kFloor, rng.Range(-0.9f, 4.0f)};
+    if (std::hypot(root.x, root.z) > kPlinthRadius + 0.05f) AddTuft(mesh, root, rng);
+  }
+  AddPlinth(mesh);
   return mesh.Build();
 }
 

@@ -71,7 +71,7 @@ void AddStage(SceneObject& page, StoreUI& store, SceneObject& turntable) {
   AddIconButton(page, "Next weapon", Icon::Next, arrowAt(380), Calls(store, &StoreUI::NextItem),
                 ButtonStyle::Glass);
 
-  Text& locked = AddPill(page, "Locked", {kCentre, kTurntableOnScreen + Vec2(0, 160), {170, 48}}, Icon::Lock,
+  Text& locked = AddPill(page, "Locked", {kCentre, kTurntableOnScreen + Vec2(0, 168), {170, 48}}, Icon::Lock,
                          theme::kAmber);
   locked.text = "Locked";
   store.lockImage = locked.Object().Parent();
@@ -106,6 +106,7 @@ void AddLockedControls(SceneObject& group, StoreUI& store) {
   store.coinsSpendButton->actionEvent.Add(Calls(store, &StoreUI::PurchaseWeaponWithCoins));
   group.Add<Refresher>([&store, &buy] {
     buy.interactable = GameplayManager::Instance()->totalCoins >= WeaponInView(store).coinsPrice;
+    store.coinsSpendButton->SetEnabled(buy.interactable);
   });
 
   AddButton(group, "Watch ad", {kTop, {0, -76}, {kInnerWidth, 60}}, ButtonStyle::Video,

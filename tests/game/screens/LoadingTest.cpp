@@ -117,6 +117,7 @@ TEST_F(LoadingTest, ADailyRewardThatIsReadyShowsAfterTheMenuHasLoaded) {
   daily.canvas->Object().SetActive(false);
   daily.readyToClaim = true;
   WaitUntil("the daily panel", [&daily] { return daily.canvas->IsLive(); });
+  Press("Play");
   EnterLevel(0);
   EXPECT_FALSE(daily.canvas->IsLive());
 }

@@ -1,5 +1,6 @@
 #include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/Tutorial.h"
+#include "platform/input/Input.h"
 #include "platform/rendering/Quality.h"
 #include "tests/support/GameTest.h"
 
@@ -14,6 +15,11 @@ TEST_F(NewUserTest, PlaysTwoLevelsSpendsTheCoinsAndFindsEverythingThereAfterARes
   Press("Level 1");
   Press("Start hunt");
   StartFromIntro();
+  // The first hint asks for a look round; the others are met by hunting.
+  ASSERT_TRUE(RunUntil([] {
+    Input::PostMouseTravel({10, 0});
+    return Screens().inGameTutorial->GetCurrentStep() > 0;
+  }));
   Hunt();
   EXPECT_TRUE(Screens().inGameTutorial->Completed);
   Press("Continue");

@@ -24,7 +24,7 @@ class LevelSelectionUI : public Component {
   static constexpr float kPageStep = 0.1106814f;
   /// Makes `LoadLevel` take the level whose panel was opened last.
   static constexpr int kChosenLevel = -1;
-  /// The weapons that a level with head or lung shots admits.
+  /// The weapons that may hunt for head and lung shots.
   static constexpr std::array kPreciseWeapons{2, 6};
 
   Ref<Text> timeText, rewardText;

@@ -30,6 +30,8 @@ constexpr float kShortestLoadingTime = 2;
 constexpr float kLongestLoadingTime = 3;
 constexpr float kLevelStartDelay = 1;
 constexpr int kLevelStartsToPromotion = 5;
+/// The level list applies its own, stricter gate after this one.
+constexpr std::array kLoansFitForPrecision{2, 5, 6};
 
 float LaterLoadingTime() { return Random::Range(kShortestLoadingTime, kLongestLoadingTime); }
 
@@ -191,7 +193,7 @@ void UIManager::ShowInGameLevelUI() {
 void UIManager::LoadLastPlayedLevel() {
   const auto hub = GameplayManager::Instance();
   const int index = hub->GetLastPlayedLevel();
-  if (!LevelSelectionUI::IsWeaponFitFor(index, std::array{2, 5, 6})) {
+  if (!LevelSelectionUI::IsWeaponFitFor(index, kLoansFitForPrecision)) {
     lowWeaponUI->SetActive(true);
     return;
   }
