@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/PostVolume.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/rendering/ScreenCapture.h"
 #include "tools/gallery/Gallery.h"
@@ -35,6 +36,9 @@ class Sheet {
     environment.atmosphere.towardSun = Normalized({0.5f, 0.7f, 0.45f});
     environment.groundHeight = [](float, float) { return 0.0f; };
     camera_ = Studio::AddCamera(kUp, kZero, kFieldOfView);
+    camera_->postProcessing = true;
+    xRayEffect = camera_->Object().Add<PostVolume>();
+    xRayEffect->SetEnabled(false);
   }
 
   void Show(const Template& model) {
@@ -54,7 +58,7 @@ class Sheet {
 
   Bitmap& ShootWhole(const AnimalTraits& traits, float bearing, float margin = 1.4f) {
     const float extent = std::max(traits.height, traits.length * 0.72f) * margin;
-    return Shoot({0, extent * 0.44f, traits.length * 0.06f}, extent, bearing);
+    return Shoot({0, extent * 0.42f, traits.length * 0.08f}, extent, bearing);
   }
 
   /// Tints each pixel of the latest picture by the zone that a shot through it would strike.
@@ -89,6 +93,7 @@ class Sheet {
   }
 
   Ref<SceneObject> subject;
+  Ref<PostVolume> xRayEffect;
 
  private:
   Gallery& gallery_;
@@ -116,9 +121,9 @@ void ShootSpecies(Gallery& gallery, const std::string& name, const std::vector<A
   for (const AnimalName species : list) {
     sheet.Show(AnimalModel(species, stance));
     if (stance == Stance::Lying) {
-      sheet.Shoot({0, 0.3f, TraitsOf(species).length * 0.1f}, TraitsOf(species).length * 1.15f, 62, 16);
+      sheet.Shoot({0, 0.6f, TraitsOf(species).length * 0.1f}, TraitsOf(species).length * 0.95f, -75, 10);
     } else {
-      sheet.ShootWhole(TraitsOf(species), 68);
+      sheet.ShootWhole(TraitsOf(species), 68, 1.5f);
     }
   }
   sheet.Hang();
@@ -175,9 +180,11 @@ void ShootXRay(Gallery& gallery) {
   Sheet sheet(gallery, "animals-xray", {480, 380}, 4);
   for (const AnimalName species : {AnimalName::AXIS_DEER, AnimalName::BROWN_BEAR, AnimalName::BISON}) {
     sheet.Show(AnimalTemplate(species));
+    sheet.xRayEffect->SetEnabled(false);
     sheet.ShootWhole(TraitsOf(species), 90);
     sheet.TintZones();
 
+    sheet.xRayEffect->SetEnabled(true);
     const auto looks = sheet.subject->Get<Korvel::AnimalAnimationManager>();
     looks->animalRenderer->material = XRayBodyMaterial();
     for (const auto& part : looks->randomVisibleObjects) part->Get<Renderer>()->material = XRayBodyMaterial();
@@ -195,9 +202,9 @@ const Album album("animals", [](Gallery& gallery) {
   ShootSpecies(gallery, "animals-all", SpeciesIn(), {400, 300}, 5);
   ShootSpecies(gallery, "animals-grazing", SpeciesIn(), {320, 240}, 5, Stance::Grazing);
   ShootSpecies(gallery, "animals-lying", SpeciesIn(), {400, 260}, 5, Stance::Lying);
-  ShootSpecies(gallery, "animals-close-deer", SpeciesIn({Deer, Antelope}), {660, 520}, 3);
-  ShootSpecies(gallery, "animals-close-herds", SpeciesIn({Goat, Cattle, Boar, Small}), {660, 480}, 3);
-  ShootSpecies(gallery, "animals-close-hunters", SpeciesIn({Bear, Cat, Dog}), {660, 420}, 3);
+  ShootSpecies(gallery, "animals-close-deer", SpeciesIn({Deer, Antelope}), {460, 380}, 3);
+  ShootSpecies(gallery, "animals-close-herds", SpeciesIn({Goat, Cattle, Boar, Small}), {460, 340}, 3);
+  ShootSpecies(gallery, "animals-close-hunters", SpeciesIn({Bear, Cat, Dog}), {400, 290}, 4);
   ShootFaces(gallery);
   ShootBirds(gallery);
   ShootClips(gallery, "animals-clips-deer", AnimalName::AXIS_DEER);

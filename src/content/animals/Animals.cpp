@@ -47,7 +47,7 @@ Template Corpse(AnimalName species) {
 
 std::shared_ptr<Material> XRayMaterial(Color tint, int order) {
   return std::make_shared<Material>(
-      Material{.tint = tint, .shading = Shading::XRay, .blend = Blend::Additive, .order = order});
+      Material{.tint = tint, .shading = Shading::XRay, .blend = Blend::Transparent, .order = order});
 }
 
 }  // namespace
@@ -91,12 +91,9 @@ Template AnimalModel(AnimalName species, Stance stance) {
 
 Template BirdModel(Bird bird, Stance stance) { return Model(bird, kStanceMotions[static_cast<int>(stance)]); }
 
-std::shared_ptr<Material> XRayBodyMaterial() { return XRayMaterial(Rgb(0x3fb4ff), 0); }
+std::shared_ptr<Material> XRayBodyMaterial() { return XRayMaterial({0.2f, 0.85f, 1.5f, 0.62f}, 0); }
 
-std::shared_ptr<Material> XRayOrgansMaterial() {
-  auto material = XRayMaterial(Rgb(0xff3b24), 1);
-  material->blend = Blend::Opaque;
-  return material;
-}
+/// Brighter than white can be, since the x-ray shading dims whatever faces the eye.
+std::shared_ptr<Material> XRayOrgansMaterial() { return XRayMaterial({2.3f, 0.62f, 0.3f, 1}, 1); }
 
 }  // namespace content

@@ -11,7 +11,7 @@ constexpr float kHornAges[] = {0.72f, 0.86f, 1};
 /// What every coat gets last of all.
 std::vector<Mark> WithCommonMarks(const Species& species) {
   std::vector<Mark> marks = species.marks;
-  marks.push_back({kJaw, 0x8c3a3c, {0, 0.9f}, {0, 0.26f}, 0.02f});
+  marks.push_back({kJaw, 0x8c3a3c, {0, 0.85f}, {0, 0.3f}, 0.02f});
   if (species.legs.paw == 0) marks.push_back({kLegs, 0x29221e, {0.89f, 1}, {0, 1}, 0.008f});
   return marks;
 }
@@ -34,6 +34,7 @@ void Build(const Species& species, Creature& creature) {
     for (const float age : kHornAges) creature.headgear.push_back(BuildHorns(*horns, seat, age));
   }
   creature.perform = [&species, &creature, skeleton](Motion motion) {
+    if (motion == Motion::Lying) return PerformLying(species, creature, skeleton);
     return motion <= Motion::Hit ? PerformAlive(species, skeleton, creature.traits, motion)
                                  : PerformDeath(creature, skeleton, motion);
   };

@@ -16,26 +16,32 @@ struct Death {
 };
 
 constexpr Death kDeaths[] = {
-    {Motion::Lying, 1, -1},
-    {Motion::IdleDeath, 1.5f, 1, 0, 9, 0},
-    {Motion::RunDeath, 1.3f, -1, 0, 26, 0},
-    {Motion::AttackDeath, 1.6f, 1, 30, 0, 0},
-    {Motion::FrontDeath, 1.7f, -1, 22, 6, 0},
-    {Motion::LeftDeath, 1.5f, 1, 7, 12, -14},
-    {Motion::RightDeath, 1.5f, -1, 7, 12, -14},
-    {Motion::LeftHeadDeath, 1.2f, 1, 0, 4, 38},
-    {Motion::RightHeadDeath, 1.2f, -1, 0, 4, 38},
-    {Motion::RunLeftHeadDeath, 1.25f, 1, 0, 30, 34},
-    {Motion::RunRightHeadDeath, 1.25f, -1, 0, 30, 34},
+
+    {Motion::IdleDeath, 1.5f, 1, 0, 9, 0},           {Motion::RunDeath, 1.3f, -1, 0, 26, 0},
+    {Motion::AttackDeath, 1.6f, 1, 30, 0, 0},        {Motion::FrontDeath, 1.7f, -1, 22, 6, 0},
+    {Motion::LeftDeath, 1.5f, 1, 7, 12, -14},        {Motion::RightDeath, 1.5f, -1, 7, 12, -14},
+    {Motion::LeftHeadDeath, 1.2f, 1, 0, 4, 38},      {Motion::RightHeadDeath, 1.2f, -1, 0, 4, 38},
+    {Motion::RunLeftHeadDeath, 1.25f, 1, 0, 30, 34}, {Motion::RunRightHeadDeath, 1.25f, -1, 0, 30, 34},
 };
 
+bool IsHead(int bone) { return bone == kHeadBone || bone == kJawBone; }
+bool IsTail(int bone) { return bone == kTailBone || bone == kTailTipBone; }
+
+/// With the shoulders and haunches.
+bool IsTrunk(int bone) {
+  for (int leg = 0; leg < kLegCount; ++leg) {
+    if (bone == FirstBoneOf(leg)) return true;
+  }
+  return bone <= kChestBone;
+}
+
 /// On its side, with every limb let down until it meets the ground.
-Posture Lying(const Creature& creature, const Skeleton& skeleton, const Footprint& footprint, int side) {
+Posture Fallen(const Creature& creature, const Skeleton& skeleton, const Footprint& footprint, int side) {
   Posture posture;
   const float leg = skeleton.Joint(int{kHindLegBone} + kMiddle).y;
   const Vec3 neck = skeleton.Joint(kHeadBone) - skeleton.Joint(kNeckBone);
   posture.body.z = -88.0f * side;
-  posture.shift.x = 0.3f * side;
+  posture.shift.x = 0.22f * side;
   posture.neck.x = 0.45f * Degrees(std::atan2(neck.y, neck.z));
   // Horns keep a head from lying flat.
   posture.head = {-posture.neck.x * 1.2f, 0, side * (creature.headgear.empty() ? 12.0f : 52.0f)};
@@ -52,10 +58,7 @@ Posture Lying(const Creature& creature, const Skeleton& skeleton, const Footprin
   const auto lowest = [&](const std::function<bool(int)>& counts) {
     return footprint.Lowest(skeleton.Bend(posture), counts);
   };
-  posture.shift.y = -Footprint::kSink - lowest([](int bone) {
-    return bone <= kChestBone ||
-           (bone >= kForelegBone && (bone - kEarBone) % kBonesPerSide % kLegBoneCount == 1);
-  });
+  posture.shift.y = -Footprint::kSink - lowest(IsTrunk);
 
   const auto letDown = [&](const std::function<bool(int)>& limb, const std::function<void(float)>& turn) {
     for (float angle = 42; angle > -60; angle -= 3) {
@@ -63,12 +66,8 @@ Posture Lying(const Creature& creature, const Skeleton& skeleton, const Footprin
       if (lowest(limb) > -Footprint::kSink) return;
     }
   };
-  letDown([](int bone) { return bone == kHeadBone || bone == kJawBone; },
-          [&](float angle) { posture.neck.y = angle; });
-  letDown([](int bone) { return bone == kTailBone || bone == kTailTipBone; },
-          [&](float angle) {
-            posture.tail = {0, -angle, angle};
-          });
+  letDown(IsHead, [&](float angle) { posture.neck.y = angle; });
+  letDown(IsTail, [&](float angle) { posture.tail = {0, -angle, angle}; });
   for (int i = 0; i < kLegCount; ++i) {
     letDown([&](int bone) { return bone > FirstBoneOf(i) && bone <= FirstBoneOf(i) + kFoot; },
             [&](float angle) { posture.feet[i].splay = angle; });
@@ -108,15 +107,50 @@ Posture Dying(const Death& death, const Posture& end, float t) {
   return posture;
 }
 
+/// As a hunter lays his trophy out: on its chest, legs gathered, chin on the ground and horns upright.
+Posture LaidOut(const Species& species, const Skeleton& skeleton, const Footprint& footprint) {
+  Posture posture;
+  posture.shift.y = -std::min(species.torso.chest, species.torso.belly) - Footprint::kSink;
+  posture.body = {-25 * (species.torso.flank - species.torso.chest), 0, -7};
+  posture.ears = Vec2(-12);
+  for (int i = 0; i < kLegCount; ++i) {
+    // Hoofed animals kneel; all other shins lie forward along the ground.
+    const bool kneels = IsFore(i) && species.legs.paw == 0;
+    const Vec3 top = skeleton.Joint(FirstBoneOf(i)), ankle = skeleton.Joint(FirstBoneOf(i) + kFoot);
+    const float reach = IsFore(i) ? 0.37f + 0.04f * SideOf(i) : species.legs.hock * 0.5f;
+    const float ahead = kneels ? 0.04f : reach;
+    const float swing = Degrees(std::atan2(-ahead, top.y + posture.shift.y - ankle.y));
+    posture.feet[i] = {.step = {ahead, species.legs.shin - 0.04f},
+                       .fold = (kneels ? 88 : -78) - swing,
+                       .curl = kneels ? 100.0f : (species.legs.paw > 0 ? -8.0f : -60.0f),
+                       .splay = SideOf(i) * (IsFore(i) ? 8.0f : 14.0f)};
+  }
+  const auto isClear = [&](const std::function<bool(int)>& limb) {
+    return footprint.Lowest(skeleton.Bend(posture), limb) > -Footprint::kSink;
+  };
+  for (posture.neck = {species.neck.angle + 20, -22, 0}; posture.neck.x > -40; posture.neck.x -= 2) {
+    posture.head = {18 - species.head.pitch * 0.7f - posture.neck.x, -12,
+                    20 * std::sin(Radians(posture.neck.x))};
+    if (isClear(IsHead)) break;
+  }
+  posture.tailTip = {-species.tail.curl * 0.45f, 45, 0};
+  for (posture.tail.y = 30; posture.tail.x < 90 && !isClear(IsTail);) posture.tail.x += 3;
+  return posture;
+}
+
 }  // namespace
+
+Performance PerformLying(const Species& species, const Creature& creature, const Skeleton& skeleton) {
+  return {1, false,
+          [poses = skeleton.Bend(LaidOut(species, skeleton, Footprint(creature)))](float) { return poses; }};
+}
 
 Performance PerformDeath(const Creature& creature, const Skeleton& skeleton, Motion motion) {
   const Death& death = *std::ranges::find(kDeaths, motion, &Death::motion);
   const Footprint footprint(creature);
-  const Posture end = Lying(creature, skeleton, footprint, death.side);
+  const Posture end = Fallen(creature, skeleton, footprint, death.side);
   return {death.length, false, [&death, &skeleton, footprint, end](float t) {
-            return footprint.AboveGround(
-                skeleton.Bend(death.motion == Motion::Lying ? end : Dying(death, end, t)));
+            return footprint.AboveGround(skeleton.Bend(Dying(death, end, t)));
           }};
 }
 

@@ -29,27 +29,35 @@ void AddPairedShell(MeshBuilder& builder, const Shell& shell, int side) {
 }
 
 void AddEye(MeshBuilder& builder, const Species& species, const Shell& head) {
-  // Hunters look ahead, and the hunted to the side.
-  const bool looksAhead = species.iris != 0;
-  const Vec2 seat = looksAhead ? Vec2(0.55f, 0.24f) : Vec2(0.5f, 0.31f);
-  const Vec3 gaze = Normalized(head.OutwardAt(seat.x, seat.y) + kForward * (looksAhead ? 0.9f : 0.3f));
-  const float radius = 0.0075f + species.head.skull.x * 0.085f;
-  builder.Within({head.PositionAt(seat.x, seat.y), LookRotation(gaze), Vec3(radius)}, [&] {
+  // Hunters look ahead from under a straight brow; the hunted have round eyes at the side.
+  const bool hunter =
+      species.family == Family::Cat || species.family == Family::Dog || species.family == Family::Bear;
+  const Outline almond{{-1.45f, -0.3f},
+                       {-0.6f, -0.75f},
+                       {0.55f, -0.75f},
+                       {1.5f, 0.05f},
+                       {0.6f, hunter ? 0.6f : 0.85f},
+                       {-0.65f, hunter ? 0.45f : 0.8f}};
+  const Vec2 seat = hunter ? Vec2(0.55f, 0.25f) : Vec2(0.5f, 0.31f);
+  const Vec3 gaze = Normalized(head.OutwardAt(seat.x, seat.y) + Vec3(0, -0.2f, hunter ? 0.3f : 0.1f));
+  const float radius = 0.011f + species.head.skull.x * (species.family == Family::Cat ? 0.075f : 0.04f);
+  const Quat turn = LookRotation(gaze) * AngleAxis(hunter ? 20 : species.head.pitch * 0.6f, kForward);
+  builder.Within({head.PositionAt(seat.x, seat.y), turn, Vec3(radius)}, [&] {
     builder.bones = {kHeadBone};
     builder.variation = 0;
-    builder.Loft({{{0, 0, -0.7f}, {1.35f, 1.05f}, kPupil},
-                  {{0, 0, 0.25f}, {1.05f, 0.82f}, looksAhead ? Rgb(species.iris) : Rgb(0x2a1a10)},
-                  {{0, 0, 0.5f}, {0.5f, 0.5f}, kPupil},
-                  {{0, 0, 0.6f}, {0, 0}}},
-                 {.outline = Circle(6), .capped = false});
+    builder.Loft({{{0, 0, -0.4f}, {1.35f, 1.4f}, kPupil},
+                  {{0, 0, 0.25f}, {0.8f, 0.95f}, Rgb(species.iris)},
+                  {{0, 0.05f, 0.42f}, {0.28f, 0.58f}, kPupil},
+                  {{0, 0.05f, 0.48f}, {0, 0}}},
+                 {.outline = almond, .axis = kForward, .capped = false});
     builder.color = kWhite;
-    builder.Sheet({{0.1f, 0.2f, 0.62f}, {0.45f, 0.2f, 0.58f}, {0.28f, 0.52f, 0.55f}});
+    builder.Sheet({{-0.4f, 0.1f, 0.5f}, {-0.1f, 0.1f, 0.5f}, {-0.25f, 0.38f, 0.46f}});
   });
 }
 
 void AddFang(MeshBuilder& builder, const Species& species, const Shell& head) {
   const float length = species.head.muzzle.y * 0.6f;
-  const Vec3 root = head.PositionAt(0.79f, 0.82f) + kUp * (length * 0.3f);
+  const Vec3 root = head.PositionAt(0.77f, 0.78f) + kUp * (length * 0.3f);
   builder.Within({}, [&] {
     builder.bones = {kHeadBone};
     builder.color = Rgb(0xf6f0de);
@@ -64,10 +72,12 @@ void AddTufts(MeshBuilder& builder, const Tufts& tufts, const Shell& shell, int 
     const float along = Lerp(tufts.along.x, tufts.along.y, (i + 0.5f) / tufts.count);
     const float around = Lerp(tufts.around.x, tufts.around.y, std::fmod(0.5f + i * 0.618f, 1.0f));
     const Vec3 outward = shell.OutwardAt(along, around);
-    const Vec3 root = shell.PositionAt(along, around) - outward * (tufts.width * 0.35f);
+    const Vec3 root = shell.PositionAt(along, around) - outward * (tufts.width * 0.2f);
     const Vec3 tip =
-        root + Normalized(Normalized(tufts.lie) + outward * 0.55f) * (tufts.length * rng.Range(0.8f, 1.15f));
-    auto rings = MeshBuilder::RingsOf({{root, Vec2(tufts.width)}, {tip, Vec2(0)}}, {.outline = Circle(4)});
+        root + Normalized(Normalized(tufts.lie) + outward * 0.4f) * (tufts.length * rng.Range(0.8f, 1.15f));
+    const LoftStyle flat{.outline = Circle(4), .across = glm::cross(outward, Normalized(tip - root))};
+    auto rings = MeshBuilder::RingsOf({{root, Vec2(1, 0.5f) * tufts.width}, {tip, Vec2(0)}}, flat);
+    const size_t first = builder.Data().vertices.size();
     for (auto& ring : rings) {
       for (auto& corner : ring) {
         corner.uv = PatchOf(tufts.part).At(along, around);
@@ -75,7 +85,23 @@ void AddTufts(MeshBuilder& builder, const Tufts& tufts, const Shell& shell, int 
       }
     }
     builder.Surface(rings);
+    // Lit nearly as the hide beneath is, it reads as hair and not as a spine.
+    for (Vertex& vertex : std::span(builder.Data().vertices).subspan(first)) {
+      vertex.normal = Normalized(vertex.normal + outward * Vec3(side, 1, 1) * 1.5f);
+    }
   }
+}
+
+/// Leans each facet's normals toward those of its neighbours: the planes still show, but the body looks
+/// round.
+void Soften(Mesh& mesh) {
+  std::map<std::tuple<float, float, float>, Vec3> sums;
+  const auto sumAt = [&](const Vertex& vertex) -> Vec3& {
+    return sums.try_emplace({vertex.position.x, vertex.position.y, vertex.position.z}, kZero).first->second;
+  };
+  for (const Vertex& vertex : mesh.vertices) sumAt(vertex) += vertex.normal;
+  for (Vertex& vertex : mesh.vertices)
+    vertex.normal = Normalized(vertex.normal + Normalized(sumAt(vertex)) * 0.9f);
 }
 
 std::shared_ptr<const Mesh> Skinned(MeshBuilder& builder, const Skeleton& skeleton) {
@@ -97,6 +123,9 @@ std::shared_ptr<const Mesh> BuildBody(const Species& species, const Skeleton& sk
     for (const Shell& shell : hide) {
       if (shell.GetPart() & kPairedParts) AddPairedShell(builder, shell, side);
     }
+  });
+  Soften(builder.Data());
+  builder.Mirrored([&](int side) {
     for (const Tufts& tufts : species.tufts) AddTufts(builder, tufts, ShellOf(hide, tufts.part), side);
     AddEye(builder, species, ShellOf(hide, kHead));
     if (species.predator && !species.horns) AddFang(builder, species, ShellOf(hide, kHead));

@@ -14,13 +14,19 @@ struct Gait {
   float fold;
 };
 
-constexpr Gait kWalk{0.62f, {0.25f, 0.75f, 0, 0.5f}, 0.72f, 0.11f, 0.05f, 48};
-constexpr Gait kGallop{0.27f, {0.46f, 0.58f, 0, 0.11f}, 0.8f, 0.27f, 0.085f, 88};
+constexpr Gait kWalk{0.62f, {0.25f, 0.75f, 0, 0.5f}, 0.68f, 0.11f, 0.045f, 48};
+constexpr Gait kGallop{0.27f, {0.46f, 0.58f, 0, 0.11f}, 0.78f, 0.27f, 0.08f, 88};
 
 /// One strike for each of the rules' attack decisions, landing half way through.
 constexpr float kAttackLength = 1;
 
-Posture Stride(const Gait& gait, float legLength, float t) {
+/// From the ground to between the belly and the back, where a leg swings from.
+float LegLength(const Species& species) { return Lerp(species.torso.flank, species.torso.croup, 0.2f); }
+
+Posture Stride(const Gait& gait, const Species& species, float t) {
+  const float legLength = LegLength(species);
+  // A long paw would dig into the ground if it hung as a hoof does.
+  const float limberness = 1 - 6 * species.legs.paw;
   Posture posture;
   posture.shift.y = -gait.crouch * legLength;
   for (int leg = 0; leg < kLegCount; ++leg) {
@@ -41,13 +47,13 @@ Posture Stride(const Gait& gait, float legLength, float t) {
         IsFore(leg)
             ? gait.fold * Pulse(swing, 0, 0.42f, 0.95f)
             : gait.fold * (0.3f * Pulse(swing, 0, 0.25f, 0.55f) - 0.25f * Pulse(swing, 0.4f, 0.7f, 1));
-    foot.curl = (foot.fold + gait.fold * 0.5f) * Pulse(swing, 0, 0.4f, 0.85f);
+    foot.curl = limberness * (foot.fold + gait.fold * 0.5f) * Pulse(swing, 0, 0.45f, 0.85f);
   }
   return posture;
 }
 
 Posture Walk(const Species& species, float t) {
-  Posture posture = Stride(kWalk, species.torso.flank, t);
+  Posture posture = Stride(kWalk, species, t);
   posture.shift.y += 0.006f * Wave(2 * t);
   posture.body = {0, 1.5f * Wave(t + 0.25f), 1.6f * Wave(t)};
   posture.chest = {0, -2.5f * Wave(t + 0.25f), -2.4f * Wave(t)};
@@ -60,7 +66,7 @@ Posture Walk(const Species& species, float t) {
 }
 
 Posture Gallop(const Species& species, float t) {
-  Posture posture = Stride(kGallop, species.torso.flank, t);
+  Posture posture = Stride(kGallop, species, t);
   const float suppleness = species.legs.paw > 0 ? 7 : 4;
   // It rises off the hind legs, comes down on the forelegs, and gathers itself in the air.
   const float rock = -Wave(t + 0.03f), gather = Wave(t + 0.36f);
@@ -78,9 +84,19 @@ Posture Gallop(const Species& species, float t) {
   return posture;
 }
 
+/// No animal stands square for long.
+Posture Standing() {
+  Posture posture;
+  posture.feet[kRightFore].step.x = -0.03f;
+  posture.feet[kLeftFore].step.x = 0.055f;
+  posture.feet[kRightHind].step.x = -0.045f;
+  posture.feet[kLeftHind].step.x = 0.11f;
+  return posture;
+}
+
 /// Breathing, with a flick of an ear or the tail now and then.
 Posture AtEase(float t) {
-  Posture posture;
+  Posture posture = Standing();
   posture.shift = {0.008f * Wave(t), -0.004f + 0.003f * Wave(2 * t), 0};
   posture.tail = Vec3(0, 1, 0.8f) * (16 * Wave(3 * t) * Pulse(t, 0.3f, 0.6f, 1));
   posture.tailTip = Vec3(0, 1, 0.8f) * (18 * Wave(2 * t - 0.2f));
@@ -117,7 +133,7 @@ Posture Graze(const Species& species, const Skeleton& skeleton, float t) {
 
 /// The head comes up and turns each way; a forefoot stamps.
 Posture Alert(float t) {
-  Posture posture;
+  Posture posture = Standing();
   const float startled = Ease(t, 0, 0.12f);
   const float look = Ease(t, 0.15f, 0.27f) - 2 * Ease(t, 0.45f, 0.6f) + Ease(t, 0.82f, 0.97f);
   posture.shift.y = -0.03f * Pulse(t, 0, 0.06f, 0.2f);
@@ -126,7 +142,7 @@ Posture Alert(float t) {
   posture.ears = Vec2(20 * startled);
   posture.tail.x = 55 * startled;
   const float stamp = Pulse(t, 0.25f, 0.55f, 0.75f);
-  posture.feet[kRightFore] = {.step = Vec2(0.02f, 0.1f) * stamp, .fold = 55 * stamp, .curl = 80 * stamp};
+  posture.feet[kRightFore] = {.step = Vec2(-0.03f, 0.12f * stamp), .fold = 50 * stamp, .curl = 55 * stamp};
   return posture;
 }
 
@@ -164,7 +180,7 @@ Posture Attack(const Species& species, float t) {
 }
 
 Posture Flinch(float t) {
-  Posture posture;
+  Posture posture = Standing();
   const float jolt = Pulse(t, 0, 0.25f, 1);
   posture.shift = Vec3(0.04f, -0.07f, -0.04f) * jolt;
   posture.body = Vec3(-3, 4, -5) * jolt;
@@ -186,7 +202,7 @@ Performance PerformAlive(const Species& species, const Skeleton& skeleton, const
   };
   // A foot that is down must go back exactly as fast as the animal goes forward.
   const auto strideTime = [&](const Gait& gait, float speed) {
-    return gait.sweep * species.torso.flank * species.size / (gait.duty * speed);
+    return gait.sweep * LegLength(species) * species.size / (gait.duty * speed);
   };
   switch (motion) {
     case Motion::Graze: return perform(4, true, [&](float t) { return Graze(species, skeleton, t); });

@@ -35,11 +35,11 @@ Shell BodyShell(const Species& species) {
   };
   const auto rump = [&](float share) { return Lerp(t.croup, t.flank, share); };
   return {kBody,
-          {rib(-0.515f, rump(0.5f), rump(0.5f), 0, 0),
-           rib(-0.5f, rump(0.28f), rump(0.82f), t.hipWidth * 0.55f, 0),
-           rib(-0.44f, rump(0.1f), rump(0.97f), t.hipWidth * 0.88f, 0),
-           rib(-0.31f, t.croup, t.flank, t.hipWidth, 0),
-           rib(-0.15f, Lerp(t.croup, t.back, 0.7f), Lerp(t.flank, t.belly, 0.5f),
+          {rib(-0.52f, rump(0.58f), rump(0.58f), 0, 0),
+           rib(-0.5f, rump(0.34f), rump(0.86f), t.hipWidth * 0.55f, 0),
+           rib(-0.43f, rump(0.12f), rump(0.99f), t.hipWidth * 0.88f, 0),
+           rib(-0.29f, t.croup, t.flank, t.hipWidth, 0),
+           rib(-0.14f, Lerp(t.croup, t.back, 0.55f), Lerp(t.flank, t.belly, 0.5f),
                (t.hipWidth + t.width) * 0.48f, 0.15f),
            rib(0, t.back, t.belly, t.width, 0.5f),
            rib(0.15f, Lerp(t.back, 1.0f, 0.65f), Lerp(t.belly, t.chest, 0.85f), t.width, 0.9f),
@@ -95,21 +95,23 @@ Shell JawShell(const Head& head, const Skeleton& skeleton) {
   const auto rib = [&](float forward, float top, float bottom, float width) {
     return HeadRib(skeleton, forward, top, bottom, width, kJawBone);
   };
-  const float lip = LipLine(head), chin = lip - head.muzzle.y * 0.55f, teeth = lip + head.muzzle.y * 0.25f;
+  const float lip = LipLine(head), chin = lip - std::min(head.muzzle.y * 0.5f, 0.035f),
+              teeth = lip + head.muzzle.y * 0.55f;
   return {kJaw,
           {rib(head.stop * 0.55f, -head.skull.y * 0.3f, -head.skull.y * 0.95f, head.skull.x * 0.55f),
-           rib(head.stop + 0.05f, teeth, Lerp(-head.skull.y, chin, 0.65f), head.muzzle.x * 1.02f),
-           rib(0.91f, teeth, chin, head.muzzle.x * 0.8f), rib(0.955f, lip, lip, 0)},
-          Barrel(6, -0.1f)};
+           rib(head.stop + 0.05f, teeth, Lerp(-head.skull.y, chin, 0.65f), head.muzzle.x * 1.1f),
+           rib(0.9f, teeth, chin, head.muzzle.x * 0.82f), rib(0.96f, lip, lip, 0)},
+          Barrel(8, 0)};
 }
 
 Shell EarShell(const Ears& ears, const Skeleton& skeleton) {
   // A scoop, hollow in front.
   const Outline scoop{{0, -0.25f}, {-1, 0.7f}, {-0.72f, -0.5f}, {0, -1}, {0.72f, -0.5f}, {1, 0.7f}};
-  const Quat turn = FromEuler({-14, 28, -ears.spread});
-  const Vec2 widths[] = {{-0.15f, 0.5f},
-                         {0.38f + 0.08f * ears.roundness, 1},
-                         {0.72f + 0.14f * ears.roundness, 0.66f + 0.12f * ears.roundness},
+  const Quat turn = FromEuler({-10 * (1 + ears.roundness), 32, -ears.spread});
+  const float round = std::max(0.0f, ears.roundness), pricked = std::max(0.0f, -ears.roundness);
+  const Vec2 widths[] = {{-0.2f, 0.5f + 0.25f * round + 0.6f * pricked},
+                         {0.38f + 0.1f * round - 0.1f * pricked, 1},
+                         {0.72f + 0.16f * round, 0.66f + 0.06f * round - 0.2f * pricked},
                          {1, 0}};
   std::vector<MeshBuilder::Ring> rings;
   for (const Vec2 cut : widths) {
@@ -121,72 +123,6 @@ Shell EarShell(const Ears& ears, const Skeleton& skeleton) {
     }
   }
   return {kEars, std::move(rings)};
-}
-
-/// `sections` give the leg down to just above its knee or hock; the rest is alike on all four.
-Shell LegShell(Part part, const Legs& legs, const Skeleton& skeleton, std::vector<Section> sections) {
-  const int first = part == kForelegs ? kForelegBone : kHindLegBone;
-  const int middle = first + kMiddle, lower = first + kLower, foot = first + kFoot;
-  const Vec3 knee = skeleton.Joint(lower), ankle = skeleton.Joint(foot);
-  const float shin = legs.shin;
-  const bool pawed = legs.paw > 0;
-  const float knob = pawed ? 1.04f : 1.28f;
-  const Vec2 sole = pawed ? Vec2(shin * 1.25f, shin + legs.paw / 2) : Vec2(shin * 1.4f, shin * 1.75f);
-  const float toe = pawed ? legs.paw / 2 : shin * 0.9f;
-  sections.insert(
-      sections.end(),
-      {{knee, Vec2(1, part == kForelegs ? 1.05f : 1.3f) * (shin * knob), {}, Binding{middle, lower, 0.5f}},
-       {Lerp(knee, ankle, 0.25f), {shin * 0.95f, shin * 1.08f}, {}, Binding{lower}},
-       {Lerp(knee, ankle, 0.8f), {shin * 0.9f, shin * 0.98f}, {}, Binding{lower}},
-       {ankle, Vec2(shin * (1 + knob) * 0.52f), {}, Binding{lower, foot, 0.5f}},
-       {{ankle.x, 0.043f, ankle.z + toe * 0.75f}, sole * (pawed ? 0.96f : 0.8f), {}, Binding{foot}},
-       {{ankle.x, 0, ankle.z + toe}, sole, {}, Binding{foot}}});
-  return {part, MeshBuilder::RingsOf(sections, {.outline = Circle(8), .axis = -kUp})};
-}
-
-Shell ForelegShell(const Species& species, const Skeleton& skeleton) {
-  const Legs& legs = species.legs;
-  const float width = species.torso.width;
-  const int upper = kForelegBone, middle = upper + 1;
-  const Vec3 shoulder = skeleton.Joint(upper), elbow = skeleton.Joint(middle),
-             knee = skeleton.Joint(middle + 1);
-  const float blade = legs.thigh * 0.82f;
-  return LegShell(
-      kForelegs, legs, skeleton,
-      {{{width * 0.3f, 0.96f, shoulder.z - 0.06f}, {width * 0.12f, blade * 0.4f}, {}, Binding{kChestBone}},
-       {shoulder + Vec3(0, -0.02f, -0.025f), {width * 0.45f, blade}, {}, Binding{kChestBone, upper, 0.5f}},
-       {elbow + Vec3(0, 0.015f, 0.015f),
-        {std::max(width * 0.36f, legs.forearm), Lerp(blade, legs.forearm, 0.55f)},
-        {},
-        Binding{upper, middle, 0.4f}},
-       {Lerp(elbow, knee, 0.36f), {legs.forearm * 0.84f, legs.forearm * 1.08f}, {}, Binding{middle}},
-       {Lerp(elbow, knee, 0.84f), Vec2(Lerp(legs.shin, legs.forearm, 0.2f)), {}, Binding{middle}}});
-}
-
-Shell HindLegShell(const Species& species, const Skeleton& skeleton) {
-  const Legs& legs = species.legs;
-  const float width = species.torso.hipWidth;
-  const int upper = kHindLegBone, middle = upper + 1;
-  const Vec3 hip = skeleton.Joint(upper), stifle = skeleton.Joint(middle), hock = skeleton.Joint(middle + 1);
-  const Vec3 thigh = stifle + Vec3(0, 0.02f, -0.07f);
-  return LegShell(kHindLegs, legs, skeleton,
-                  {{{width * 0.35f, species.torso.croup - 0.04f, hip.z},
-                    {width * 0.2f, legs.thigh * 0.55f},
-                    {},
-                    Binding{kRootBone}},
-                   {hip, {width * 0.5f, legs.thigh * 1.05f}, {}, Binding{kRootBone, upper, 0.4f}},
-                   {thigh,
-                    {std::max(width * 0.43f, legs.forearm), legs.thigh * 0.92f},
-                    {},
-                    Binding{upper, middle, 0.25f}},
-                   {Lerp(thigh, hock, 0.46f),
-                    {legs.forearm * 0.88f, Lerp(legs.forearm, legs.thigh, 0.25f)},
-                    {},
-                    Binding{middle}},
-                   {Lerp(thigh, hock, 0.85f),
-                    Vec2(1, 1.25f) * Lerp(legs.shin, legs.forearm, 0.2f),
-                    {},
-                    Binding{middle}}});
 }
 
 Shell TailShell(const Tail& tail, const Skeleton& skeleton) {
@@ -205,13 +141,14 @@ Shell TailShell(const Tail& tail, const Skeleton& skeleton) {
 }  // namespace
 
 std::vector<Shell> ShapeHide(const Species& species, const Skeleton& skeleton) {
-  return {BodyShell(species),
+  const Shell body = BodyShell(species);
+  return {body,
           NeckShell(species, skeleton),
           HeadShell(species.head, skeleton),
           JawShell(species.head, skeleton),
           EarShell(species.ears, skeleton),
-          ForelegShell(species, skeleton),
-          HindLegShell(species, skeleton),
+          ForelegShell(species, skeleton, body),
+          HindLegShell(species, skeleton, body),
           TailShell(species.tail, skeleton)};
 }
 

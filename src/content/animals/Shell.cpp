@@ -59,7 +59,24 @@ Vec3 Shell::PositionAt(float along, float around) const {
 }
 
 Vec3 Shell::OutwardAt(float along, float around) const {
-  return Normalized(PositionAt(along, around) - (PositionAt(along, 0) + PositionAt(along, 1)) / 2.0f);
+  constexpr float kReach = 0.06f;
+  const Vec3 onward = PositionAt(along + kReach, around) - PositionAt(along - kReach, around);
+  const Vec3 round = PositionAt(along, around + kReach) - PositionAt(along, around - kReach);
+  return Normalized(glm::cross(Normalized(onward), Normalized(round)));
+}
+
+Vec2 Shell::PlaceBeside(Vec3 point) const {
+  const auto gapAt = [&](Vec2 place) {
+    return Length((PositionAt(place.x, place.y) - point) * Vec3(0, 1, 1));
+  };
+  Vec2 best{0.5f, 0.5f};
+  for (float step = 0.25f; step > 0.004f; step *= 0.7f) {
+    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      const Vec2 place = glm::clamp(best + way * step, 0.04f, 1.0f);
+      if (gapAt(place) < gapAt(best)) best = place;
+    }
+  }
+  return best;
 }
 
 Binding Shell::BonesAt(float along) const {

@@ -28,8 +28,10 @@ class Shell {
   const std::vector<MeshBuilder::Ring>& Rings() const { return rings_; }
 
   Vec3 PositionAt(float along, float around) const;
-  /// Away from the middle of the piece.
+  /// Square to the surface, as if it were smooth.
   Vec3 OutwardAt(float along, float around) const;
+  /// The (along, around) that is nearest to `point` as seen from the side.
+  Vec2 PlaceBeside(Vec3 point) const;
   Binding BonesAt(float along) const;
   /// Distances over the surface: from its start, and round from its top.
   Vec2 GrainAt(float along, float around) const;

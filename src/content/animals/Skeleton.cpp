@@ -15,7 +15,8 @@ Quat Pitched(float radians) { return AngleAxis(Degrees(radians), kRight); }
 
 std::vector<Vec3> TailPathOf(const Species& species) {
   constexpr int kPieces = 6;
-  std::vector<Vec3> path{{0, species.torso.croup - 0.07f, -species.torso.length * 0.47f}};
+  std::vector<Vec3> path{
+      {0, Lerp(species.torso.croup, species.torso.flank, 0.26f), -species.torso.length * 0.455f}};
   for (int i = 0; i < kPieces; ++i) {
     // It clears the rump before it hangs.
     const float t = static_cast<float>(i) / (kPieces - 1);
@@ -45,9 +46,9 @@ Skeleton::Skeleton(const Species& species) : head_(species.head), tailPath_(Tail
             {"Jaw_M", kHeadBone, OnHead(0.35f, -head_.skull.y * 0.55f)}};
 
   const float ankle = 0.075f;
-  const float fore = torso.length * 0.33f, hind = -torso.length * 0.34f;
+  const float fore = torso.length * 0.33f, hind = -torso.length * 0.335f;
   // The hock stands out behind the hip as far as there is leg to do it with.
-  const float crook = torso.flank * 0.2f;
+  const float crook = torso.flank * torso.flank * 0.36f;
   for (const int side : {1, -1}) {
     const auto add = [&](const char* name, int parent, Vec3 joint) {
       bones_.push_back({name + std::string(side > 0 ? "_R" : "_L"), parent, joint * Vec3(side, 1, 1)});
@@ -65,7 +66,7 @@ Skeleton::Skeleton(const Species& species) : head_(species.head), tailPath_(Tail
     bone = add("Hip", kRootBone, {x, torso.croup - 0.16f, hind});
     bone = add("Stifle", bone, {x, torso.flank - 0.04f, hind + 0.07f});
     bone = add("Hock", bone, {x, legs.hock, hind - crook});
-    add("HindFoot", bone, {x, ankle, hind - crook * 0.85f});
+    add("HindFoot", bone, {x, ankle, hind - crook * 0.8f});
   }
 }
 

@@ -50,7 +50,7 @@ struct Ears {
   float length, width;
   /// From upright, toward the side.
   float spread;
-  /// 0 for a pointed ear, 1 for a round one.
+  /// -1 for a pricked triangle, 0 for a leaf, 1 for a round ear.
   float roundness = 0;
 };
 
@@ -81,6 +81,8 @@ struct Tufts {
   Vec3 lie;
 };
 
+inline constexpr uint32_t kDarkEye = 0x3a2214;
+
 struct Species {
   Korvel::AnimalName name;
   std::string_view displayName;
@@ -98,8 +100,7 @@ struct Species {
   std::vector<Mark> marks;
   std::vector<Tufts> tufts = {};
   const Horns* horns = nullptr;
-  /// The colour around the pupil; 0 for an eye that is dark all over.
-  uint32_t iris = 0;
+  uint32_t iris = kDarkEye;
   bool predator = false;
   /// Its body is a separate object. Only for a species with one skin and no horns, or the two would not
   /// match.
