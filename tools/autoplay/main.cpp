@@ -8,7 +8,7 @@
 #include "content/levels/Levels.h"
 #include "content/weapons/Weapons.h"
 #include "platform/core/Log.h"
-#include "tools/autoplay/Playthrough.h"
+#include "tools/common/Playthrough.h"
 
 namespace {
 
@@ -19,8 +19,9 @@ bool PlayLevels(int first, int last, const Playthrough::Options& options) {
   for (int level = first; level <= last; ++level) {
     if (!run) run.emplace(options, level - 1);
     const auto result = run->Play(level - 1);
-    fmt::print("level {:3} {} tries {} time {:5.1f} shots {:3} hash {:016x}{}\n", level, result.won ? "won " : "LOST",
-               result.tries, result.seconds, result.shots, result.hash, result.failures);
+    fmt::print("level {:3} {} tries {} time {:5.1f} shots {:3} hash {:016x}{}\n", level,
+               result.won ? "won " : "LOST", result.tries, result.seconds, result.shots, result.hash,
+               result.failures);
     std::fflush(stdout);
     won += result.won;
     // The next level is still locked: go on from a save that has reached it.

@@ -1,4 +1,4 @@
-#include "tools/autoplay/Photographer.h"
+#include "tools/common/Photographer.h"
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/HunterScene.h"
@@ -54,6 +54,7 @@ void Photographer::Watch(float seconds) {
     float& lasted = lasted_[moment.name];
     if (lasted >= moment.seconds || !moment.isOn()) continue;
     lasted += seconds;
-    if (lasted >= moment.seconds) Studio::Save(ScreenCapture::Capture(), prefix_.string() + "-" + moment.name + ".png");
+    if (lasted >= moment.seconds)
+      Studio::Save(ScreenCapture::Capture(), prefix_.string() + "-" + moment.name + ".png");
   }
 }

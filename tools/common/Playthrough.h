@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/Game.h"
-#include "tools/autoplay/Photographer.h"
 #include "tools/common/Hunter.h"
+#include "tools/common/Photographer.h"
 #include "tools/common/TemporaryFolder.h"
 
 class Playthrough {
@@ -20,6 +21,10 @@ class Playthrough {
     int weapon = 0;
     /// Where pictures go; empty for a run that draws nothing.
     std::filesystem::path shots;
+    /// Has a screen to draw on even without `shots`.
+    bool offscreen = false;
+    /// Told after every frame how many seconds of processor time the game took over it.
+    std::function<void(double work)> afterFrame;
   };
 
   struct Result {
@@ -38,6 +43,10 @@ class Playthrough {
 
   /// Throws when the game offers no way on.
   Result Play(int level);
+  /// Leaves whatever is going on for the first moment of a level's hunt, whatever its lock.
+  void JumpTo(int level);
+  /// Frames in which the player does nothing.
+  void Wait(int frames);
 
  private:
   void Frame();

@@ -1,4 +1,4 @@
-#include "tools/autoplay/Menus.h"
+#include "tools/common/Menus.h"
 
 #include <fmt/core.h>
 
@@ -8,8 +8,8 @@
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
-#include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UILevelButton.h"
+#include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/application/Application.h"
 #include "tools/common/Hands.h"
 

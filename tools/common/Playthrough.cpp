@@ -1,8 +1,9 @@
-#include "tools/autoplay/Playthrough.h"
+#include "tools/common/Playthrough.h"
 
 #include <fmt/core.h>
 
 #include <bit>
+#include <ctime>
 #include <stdexcept>
 
 #include "content/weapons/Weapons.h"
@@ -12,8 +13,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/rendering/Rendering.h"
 #include "platform/time/Time.h"
-#include "tools/autoplay/Menus.h"
 #include "tools/common/Hands.h"
+#include "tools/common/Menus.h"
 
 using namespace Korvel;
 
@@ -28,7 +29,7 @@ GameOptions GameFor(const Playthrough::Options& options, const std::filesystem::
   // A calendar that stands still, or no two runs would be alike.
   const auto calendar = [] { return *ParseDateTime("2026-06-01 09:00:00"); };
   return {{.dataFolder = folder, .seed = options.seed, .calendar = calendar},
-          options.shots.empty() ? Display::None : Display::Offscreen};
+          options.shots.empty() && !options.offscreen ? Display::None : Display::Offscreen};
 }
 
 UIState State() { return UIManager::Instance()->uiState; }
@@ -84,9 +85,25 @@ Playthrough::Result Playthrough::Play(int level) {
   return result;
 }
 
+void Playthrough::JumpTo(int level) {
+  // The first scene must have finished starting up.
+  if (!GameplayManager::Instance()->instancedPlayer) GoToHunt(GameplayManager::Instance()->CurrentLevelNo);
+  GameplayManager::Instance()->LoadLevel(level);
+  while (State() == UIState::IN_GAME) Wait(1);
+  GoToHunt(level);
+}
+
+void Playthrough::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    const std::clock_t start = std::clock();
+    game_.Frame(kFrameSeconds);
+    if (options_.afterFrame) options_.afterFrame(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  }
+}
+
 void Playthrough::Frame() {
   hunter_.Step(kFrameSeconds);
-  game_.Frame(kFrameSeconds);
+  Wait(1);
   if (photographer_) photographer_->Watch(kFrameSeconds);
 }
 

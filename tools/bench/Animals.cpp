@@ -1,0 +1,103 @@
+#include <fmt/core.h>
+
+#include "content/levels/Quarry.h"
+#include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/scene/Scenes.h"
+#include "tools/bench/BareSweep.h"
+#include "tools/bench/Bench.h"
+#include "tools/bench/Timing.h"
+#include "tools/common/Playthrough.h"
+
+namespace {
+
+using namespace Korvel;
+
+/// A calm level past the tutorial.
+constexpr int kLevel = 1;
+constexpr float kNearest = 20;
+constexpr float kFarthest = 85;
+/// Each herd is measured this often, in turn with the others, so that all meet the same machine.
+constexpr int kRounds = 5;
+
+Vec3 SpotInField(Rng& rng) {
+  Vec3 spot = AngleAxis(rng.Range(0.0f, 360.0f), kUp) * kForward * rng.Range(kNearest, kFarthest);
+  spot.y = Collider::GroundHeight(spot, kAllLayers).value();
+  return spot;
+}
+
+/// Whole animals of the land's species, each with its marker on the HUD and a walk of its own.
+std::vector<Ref<GenericAnimal>> Release(int count) {
+  Rng rng(1);
+  const std::vector<AnimalName> species = content::SpeciesOf(content::Habitat::Alpine);
+  std::vector<Ref<GenericAnimal>> herd;
+  for (int i = 0; i < count; ++i) {
+    SceneObject& route = SceneObject::Create("Route");
+    auto& walk = route.Add<WaypointHolder>();
+    for (int point = 0; point < 3; ++point)
+      walk.waypoints.push_back(route.AddChild("Point", SpotInField(rng)));
+
+    const Template source = content::QuarryTemplate(species[i % species.size()], content::Role::Roams);
+    SceneObject& animal = Instantiate(source, walk.waypoints.front()->Position());
+    GameplayManager::Instance()->AddAnimalToSpawnedList(animal);
+    herd.push_back(animal.Get<GenericAnimal>());
+    herd.back()->Init(walk);
+  }
+  return herd;
+}
+
+std::vector<Vec3> FeetOf(const std::vector<Ref<GenericAnimal>>& herd) {
+  std::vector<Vec3> feet;
+  for (const auto& animal : herd) feet.push_back(animal->Object().Position());
+  return feet;
+}
+
+struct Costs {
+  double frame = INFINITY;
+  double sweep = INFINITY;
+};
+
+void Improve(Costs& best, Playthrough& run, int count) {
+  run.JumpTo(kLevel);
+  const auto herd = Release(count);
+  run.Wait(60);
+  const std::vector<Vec3> before = FeetOf(herd);
+  // Six frames hold a whole number of physics steps.
+  const double frame = SecondsFor([&] { run.Wait(1); }, Clock::Processor, /*calls=*/30, /*batches=*/8);
+  best.frame = std::min(best.frame, frame);
+  if (herd.empty()) return;
+
+  const std::vector<Vec3> feet = FeetOf(herd);
+  for (size_t i = 0; i < feet.size(); ++i) {
+    if (feet[i] == before[i]) throw std::runtime_error("an animal stood still while it was being timed");
+  }
+  const auto colliders = Scenes::FindAll<Collider>();
+  const auto ground =
+      std::ranges::find(colliders, Collider::kGround, [](auto& each) { return each->GetRole(); });
+  const PlacedShape body = herd.front()->Object().Get<CharacterController>()->Placed();
+  best.sweep =
+      std::min(best.sweep, BareSweepSeconds((*ground)->Placed(), std::get<CapsuleShape>(body.shape), feet));
+}
+
+}  // namespace
+
+std::vector<Figure> MeasureAnimals() {
+  Playthrough run({}, kLevel);
+  std::map<int, Costs> costs = {{0, {}}, {100, {}}, {200, {}}, {1000, {}}};
+  for (int round = 0; round < kRounds; ++round) {
+    for (auto& [count, best] : costs) Improve(best, run, count);
+  }
+
+  const double whole = costs[200].frame / 200;
+  // The rest of the frame is taken off, or spreading it over more animals would hide a cost that grows.
+  const auto own = [&](int count) { return (costs[count].frame - costs[0].frame) / count; };
+  return {
+      {"animal_vs_sweep", whole / costs[200].sweep, Figure::Bar::AtMost, 1.5,
+       fmt::format("{:.2f} us an animal, {:.2f} us a sweep", whole * 1e6, costs[200].sweep * 1e6)},
+      {"scaling", own(1000) / own(100), Figure::Bar::AtMost, 1.3,
+       fmt::format("{:.2f} us each of 1000, {:.2f} us each of 100, beside {:.0f} us for the rest",
+                   own(1000) * 1e6, own(100) * 1e6, costs[0].frame * 1e6)},
+  };
+}
