@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "content/levels/Levels.h"
 #include "game/KorvelGameplayKit/Scripts/Level.h"
+#include "platform/core/Strings.h"
 
 namespace content {
 namespace {
@@ -15,8 +17,11 @@ constexpr uint64_t kPlanSeed = 0x51a7;
 constexpr uint64_t kLandSeed = 0x1a2d;
 /// It shares no factor with the number of lands, so each land gets its nights.
 constexpr int kNightEvery = 7;
+/// From the first planned level to the last, the quarry keeps farther off and takes more to bring down.
+constexpr Vec2 kReach{60, 82};
+constexpr Vec2 kToughness{1.1f, 1.7f};
 /// From this level index on, a hunt has one more animal that runs or charges.
-constexpr int kHarderFrom = 45;
+constexpr int kHarderFrom = 60;
 
 struct Region {
   std::string_view name;
@@ -71,12 +76,13 @@ HuntKind KindFor(int index, const Korvel::Level& goals) {
   return index % 3 == 1 ? HuntKind::Endless : HuntKind::Stalk;
 }
 
-std::string_view HintFor(const LevelPlan& plan, const Korvel::Level& goals) {
+std::string HintFor(const LevelPlan& plan) {
   if (plan.kind == HuntKind::Waves) return "The herds keep coming. Let them run into your sights.";
-  if (plan.Has(Role::Attacks)) return "The first shot brings the predators down on you.";
+  const Herd& first = plan.herds.front();
+  const std::string species = ToLower(TraitsOf(first.species).displayName);
+  if (first.role == Role::Attacks) return fmt::format("Every {} charges at the first shot.", species);
   if (plan.kind == HuntKind::Endless) return "Let the runners go: others will come, and every one counts.";
-  if (goals.HasShotGoals()) return "One will bolt at the first shot. Stop it, then take your time.";
-  return "Some will bolt at the first shot, and none may get away.";
+  return fmt::format("Every {} bolts at the first shot, and none may get away.", species);
 }
 
 }  // namespace
@@ -101,9 +107,14 @@ LevelPlan PlanLevel(int index, const Korvel::Level& goals) {
   const auto left = [&] { return goals.totalAnimalsToHunt - plan.Goal(); };
   plan.kind = KindFor(index, goals);
 
-  // A bolt-action rifle can deal with two urgent animals at once, and with one while it must pick its shots.
-  const int urgent = goals.HasShotGoals() || index < kHarderFrom ? 1 : 2;
-  if (goals.aiAdjustable) plan.herds.push_back({predators.Deal(), urgent + rng.Range(0, 2), Role::Attacks});
+  const float progress = static_cast<float>(index) / kLevelCount;
+  plan.reach = Lerp(kReach.x, kReach.y, progress);
+  plan.toughness = Lerp(kToughness.x, kToughness.y, progress);
+
+  // How many animals run or charge at once. A player who must pick his shots has few kills to spare.
+  int urgent = index < kHarderFrom ? 2 : 3;
+  if (goals.HasShotGoals()) --urgent;
+  if (goals.aiAdjustable) plan.herds.push_back({predators.Deal(), urgent, Role::Attacks});
   if (plan.kind == HuntKind::Endless) {
     plan.herds.push_back({prey.Deal(), left() / 3, Role::Flees});
   } else if (plan.kind == HuntKind::Stalk && !goals.aiAdjustable) {
@@ -123,7 +134,7 @@ LevelPlan PlanLevel(int index, const Korvel::Level& goals) {
   }
   plan.herds.push_back({prey.Deal(), left(), Role::Roams});
   std::erase_if(plan.herds, [](const Herd& herd) { return herd.count == 0; });
-  plan.hint = HintFor(plan, goals);
+  plan.hint = HintFor(plan);
   return plan;
 }
 

@@ -52,7 +52,9 @@ struct LevelPlan {
   std::vector<Flock> flocks;
   /// How far from the hunter the quarry keeps. A rifle loses half its punch at 70.
   float reach = 55;
-  std::string_view hint;
+  /// Multiplies the health of all but the runners, so that a better weapon is worth its price later on.
+  float toughness = 1;
+  std::string hint;
 
   /// The kills that win the level.
   int Goal() const;

@@ -42,7 +42,7 @@ void BuildLevel(int index) {
     AddHerds(field, plan, goals.HasShotGoals());
   }
   if (plan.kind == HuntKind::Endless) AddSpawner(field, plan);
-  const Stage stage(land);
+  const Stage stage(land, plan.time);
   land.Build();
 
   AddIntro(stage, index, plan, goals);

@@ -1,6 +1,7 @@
 #include "content/levels/Quarry.h"
 
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
+#include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
 #include "platform/ui/IndicatorTarget.h"
@@ -16,13 +17,25 @@ constexpr float kSpread = 42;
 constexpr float kNearestHerd = 22;
 /// A runner starts on one flank and makes for the zone on the other, so its way leads past the hunter.
 constexpr float kRunnerBearing = 38;
+constexpr float kFarthestRunner = 58;
 constexpr float kEscapeBearing = 66;
 constexpr float kEscapeDistance = 122;
 constexpr Vec2 kEscapeFootprint{10, 40};
 /// Attackers start one behind the other, so that they do not all arrive at once.
 constexpr float kAttackerBearing = 24;
-constexpr float kAttackerDistance = 54;
-constexpr float kAttackerStagger = 15;
+constexpr float kAttackerDistance = 50;
+constexpr float kAttackerStagger = 14;
+
+/// A deer falls to one good shot. Bigger beasts take more, and so does one that is charging.
+float HealthFactor(Korvel::AnimalName species, Role role, float toughness) {
+  constexpr float kLongestDeer = 2.9f;
+  const AnimalTraits& traits = TraitsOf(species);
+  const bool big =
+      traits.family == Family::Bear || traits.family == Family::Cattle || traits.length > kLongestDeer;
+  if (role == Role::Flees) return big ? 1.3f : 1;
+  if (role == Role::Attacks) return toughness * (big ? 2.4f : 1.6f);
+  return toughness * (big ? 1.8f : 1);
+}
 
 /// Left, right, left...
 float Side(int turn) { return turn % 2 == 0 ? -1 : 1; }
@@ -51,7 +64,7 @@ void AddFlocks(Field& field, const LevelPlan& plan) {
   for (const Flock& flock : plan.flocks) {
     for (int i = 0; i < flock.count; ++i) {
       const float bearing = Side(released++) * field.rng.Range(4.0f, 22.0f);
-      const float distance = flock.extra ? plan.reach + 15 : field.rng.Range(0.65f, 0.85f) * plan.reach;
+      const float distance = flock.extra ? plan.reach + 15 : field.rng.Range(0.6f, 0.8f) * plan.reach;
       const auto flight = field.FlightAround(bearing, distance);
       GenericAnimal& bird = Release(QuarryTemplate(flock.species), field, flight, HeadingOf(flight));
       bird.myWpHolder->airWpHolder = true;
@@ -63,7 +76,7 @@ void AddFlocks(Field& field, const LevelPlan& plan) {
 
 }  // namespace
 
-Template QuarryTemplate(Korvel::AnimalName species, Role role, bool xRay) {
+Template QuarryTemplate(Korvel::AnimalName species, Role role, float toughness, bool xRay) {
   const Template base = AnimalTemplate(species);
   return {base.name, [=](SceneObject& root) {
             base.build(root);
@@ -72,6 +85,7 @@ Template QuarryTemplate(Korvel::AnimalName species, Role role, bool xRay) {
             animal->fararHoSktaHai = role == Role::Flees;
             animal->canAttack = role == Role::Attacks;
             root.Get<Korvel::AnimalAnimationManager>()->showXRayView = xRay;
+            root.Get<Korvel::AnimalDamageManager>()->totalHealth *= HealthFactor(species, role, toughness);
           }};
 }
 
@@ -98,16 +112,16 @@ void AddHerds(Field& field, const LevelPlan& plan, bool xRay) {
   int placed = 0, runners = 0, attackers = 0;
   std::vector<Vec3> runnersPoints;
   for (const Herd& herd : plan.herds) {
-    const Template source = QuarryTemplate(herd.species, herd.role, xRay);
+    const Template source = QuarryTemplate(herd.species, herd.role, plan.toughness, xRay);
     for (int i = 0; i < herd.count; ++i) {
       float bearing = 0;
-      float distance = rng.Range(kNearestHerd, plan.reach);
+      float distance = rng.Range(std::max(kNearestHerd, plan.reach / 2), plan.reach);
       if (herd.role == Role::Attacks) {
         bearing = Side(firstSide + attackers) * kAttackerBearing;
         distance = kAttackerDistance + kAttackerStagger * attackers++;
       } else if (herd.role == Role::Flees) {
         bearing = Side(firstSide + runners++ / 2 + 1) * kRunnerBearing;
-        distance = plan.reach * rng.Range(0.85f, 1.0f);
+        distance = std::min(plan.reach, kFarthestRunner) * rng.Range(0.85f, 1.0f);
       } else {
         bearing = Side(firstSide) * spread * (2 * (placed++ + 0.5f) / calm - 1);
       }

@@ -7,7 +7,7 @@
 namespace content {
 
 /// An animal of that species, set up for its part. With `xRay` it counts toward head and lung shots.
-Template QuarryTemplate(Korvel::AnimalName species, Role role, bool xRay = false);
+Template QuarryTemplate(Korvel::AnimalName species, Role role, float toughness, bool xRay = false);
 Template QuarryTemplate(Bird species);
 
 /// Birds have no names of their own, so they take the numbers after the last beast's: the trophy scene can

@@ -68,10 +68,10 @@ void AddWaves(Field& field, const LevelPlan& plan) {
   Field::AddVolume("Halfway", "Respawn", field.land.OnGround(0, 40), {2, 60});
 
   auto& beasts = AddManager("Beast waves", 2, 3);
-  beasts.animalHealth = kWaveHealth;
+  beasts.animalHealth = kWaveHealth * plan.toughness;
   for (const Herd& herd : plan.herds) {
     beasts.enemiesToKill += herd.count;
-    beasts.enemyPrefabs.push_back(QuarryTemplate(herd.species, herd.role));
+    beasts.enemyPrefabs.push_back(QuarryTemplate(herd.species, herd.role, plan.toughness));
   }
   for (const Flock& flock : plan.flocks) {
     auto& birds = AddManager("Bird waves", 1, 1);
@@ -86,10 +86,10 @@ void AddSpawner(Field& field, const LevelPlan& plan) {
   for (const Korvel::AnimalName species : SpeciesOf(plan.habitat)) {
     const AnimalTraits& traits = TraitsOf(species);
     if (traits.predator) {
-      spawner.attackAnimalsPrefabs.push_back(QuarryTemplate(species, predatorsRole));
+      spawner.attackAnimalsPrefabs.push_back(QuarryTemplate(species, predatorsRole, plan.toughness));
       continue;
     }
-    const Template prey = QuarryTemplate(species, Role::Roams);
+    const Template prey = QuarryTemplate(species, Role::Roams, plan.toughness);
     spawner.normalAnimalsPrefabs.push_back(prey);
     if (traits.family == Family::Deer || traits.family == Family::Antelope)
       spawner.deerPrefabs.push_back(prey);

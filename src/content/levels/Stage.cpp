@@ -6,6 +6,7 @@
 #include "content/levels/Field.h"
 #include "platform/animation/Animation.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/Light.h"
 
 namespace content {
 namespace {
@@ -33,7 +34,7 @@ float Unevenness(const Land& land, Vec3 center) {
 
 }  // namespace
 
-Stage::Stage(Land& land) : land_(land) {
+Stage::Stage(Land& land, TimeOfDay time) : land_(land), time_(time) {
   float least = std::numeric_limits<float>::max();
   for (const float aside : {-9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f}) {
     const Vec3 candidate = NearShore(land, BearingOf(land.Lake()) + aside);
@@ -63,11 +64,12 @@ SceneObject& Stage::AddSetPiece(SceneObject& parent, std::string name) const {
 void Stage::Put(SceneObject& actor, Vec2 place, float heading) const {
   const Vec3 across = Ground(place + Vec2(1, 0)) - Ground(place - Vec2(1, 0));
   const Vec3 away = Ground(place + Vec2(0, 1)) - Ground(place - Vec2(0, 1));
+  actor.SetLayerOfTree(kAnimalLayer);
   actor.SetLocalPosition(Ground(place));
   actor.SetLocalRotation(FromToRotation(kUp, Normalized(glm::cross(away, across))) * AngleAxis(heading, kUp));
 }
 
-void Stage::AddCamera(SceneObject& setPiece, const Shot& shot) {
+void Stage::AddCamera(SceneObject& setPiece, const Shot& shot) const {
   SceneObject& boom = setPiece.AddChild("Boom", shot.focus);
   const Quat from = FromEuler({shot.pitch, shot.fromYaw, 0});
   const Quat to = FromEuler({shot.pitch, shot.toYaw, 0});
@@ -84,6 +86,13 @@ void Stage::AddCamera(SceneObject& setPiece, const Shot& shot) {
   camera.depth = kCameraDepth;
   camera.fieldOfView = kFieldOfView;
   camera.cullingMask = kWorldView;
+
+  auto& lamp = boom.AddChild("Lamp").Add<Light>();
+  lamp.Object().SetLocalEuler({22, -30, 0});
+  lamp.type = LightType::Directional;
+  lamp.color = Rgb(0xffdcae);
+  lamp.intensity = time_ == TimeOfDay::Night ? 0.6f : 0.2f;
+  lamp.cullingMask = MaskOf(kAnimalLayer);
 }
 
 }  // namespace content

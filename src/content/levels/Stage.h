@@ -16,7 +16,7 @@ namespace content {
 class Stage {
  public:
   /// Chooses the ground and keeps it clear; do so before the land is built.
-  explicit Stage(Land& land);
+  Stage(Land& land, TimeOfDay time);
 
   const Pose& Origin() const { return origin_; }
   /// The ground there, in the frame of `Origin`.
@@ -39,10 +39,12 @@ class Stage {
     /// Moves the subject this far to the left in the picture, in units of the world.
     float offCentre = 0;
   };
-  static void AddCamera(SceneObject& setPiece, const Shot& shot);
+  /// It comes with a lamp, which keeps the actors from turning into silhouettes.
+  void AddCamera(SceneObject& setPiece, const Shot& shot) const;
 
  private:
   const Land& land_;
+  TimeOfDay time_;
   Pose origin_;
 };
 

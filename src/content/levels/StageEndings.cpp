@@ -53,18 +53,18 @@ void AddTrophy(HunterScene& scene, const Stage& stage, const LevelPlan& plan, in
   PressedByEscape(AddButton(canvas, "Skip", {kBottomRight, {-theme::kMargin, theme::kMargin}, {200, 64}},
                             ButtonStyle::Glass, Calls(scene, &HunterScene::SkipScene), Icon::Next));
 
-  stage.Put(AddHunter(piece, HunterPose::Cheering, weapon), {0.5f, 1.1f}, 190);
+  stage.Put(AddHunter(piece, HunterPose::Cheering, weapon), {0.9f, 1.6f}, 188);
   for (const Trophy& trophy : TrophiesOf(plan)) {
     // Each species has its own camera, since a moose needs more room than a duck.
     SceneObject& group = piece.AddChild(std::string(trophy.traits.displayName));
-    stage.Put(Instantiate(trophy.model, &group), {0, 0}, 265);
-    const float distance = std::max(5.6f, trophy.traits.length * 1.9f);
-    Stage::AddCamera(group, {.focus = {0.1f, 1.15f, 0.5f},
-                             .distance = distance,
-                             .pitch = 8,
-                             .fromYaw = 16,
-                             .toYaw = -14,
-                             .seconds = kTrophySeconds + 1});
+    stage.Put(Instantiate(trophy.model, &group), {0, 0}, 122);
+    const float distance = std::max(6.0f, trophy.traits.length * 2.1f);
+    stage.AddCamera(group, {.focus = {0.1f, 1.05f, 0.5f},
+                            .distance = distance,
+                            .pitch = 12,
+                            .fromYaw = 16,
+                            .toYaw = -14,
+                            .seconds = kTrophySeconds + 1});
     for (SceneObject* shown : {&group, &AddCaption(canvas, group.Name())}) {
       auto& mark = shown->Add<Korvel::CheckAnimalName>();
       mark.animalName = trophy.name;
@@ -96,13 +96,13 @@ void AddMissedShot(HunterScene& scene, const Stage& stage, AnimalName runner, in
   run.defaultClip = std::make_shared<AnimationClip>(
       AnimationClip{.name = "getaway", .length = kGetawaySeconds, .tracks = {getaway}});
 
-  const Vec3 shoulder = stage.Ground({-0.6f, -3.6f}) + kUp * 1.5f;
-  Stage::AddCamera(piece, {.focus = shoulder,
-                           .distance = 4.2f,
-                           .pitch = 3,
-                           .fromYaw = -18,
-                           .toYaw = 34,
-                           .seconds = kGetawaySeconds});
+  const Vec3 shoulder = stage.Ground({-0.6f, -3.6f}) + kUp * 1.2f;
+  stage.AddCamera(piece, {.focus = shoulder,
+                          .distance = 5.2f,
+                          .pitch = 3,
+                          .fromYaw = -18,
+                          .toYaw = 34,
+                          .seconds = kGetawaySeconds});
   AddCaption(AddCanvas(piece, "Missed shot canvas", kLevelCanvasOrder).Object(), "It got away!");
 }
 

@@ -33,9 +33,9 @@ SceneObject& AddPreview(SceneObject& intro, const Stage& stage, const LevelPlan&
   stage.Put(animal, {0, 0}, 122);
   if (flies) animal.SetLocalPosition({0, 2.2f, 0});
 
-  const float size = std::max(star.height * 1.3f, star.length * (flies ? 1.6f : 0.9f));
-  const float middle = flies ? animal.LocalPosition().y : star.height * 0.68f;
-  Stage::AddCamera(view, {.focus = {0, middle, 0}, .distance = size * 2.3f, .offCentre = size * 0.55f});
+  const float size = std::max(star.height * 1.42f, star.length * (flies ? 1.6f : 0.9f));
+  const float middle = flies ? animal.LocalPosition().y : star.height * 0.7f;
+  stage.AddCamera(view, {.focus = {0, middle, 0}, .distance = size * 2.3f, .offCentre = size * 0.5f});
   return view;
 }
 
@@ -60,8 +60,7 @@ void AddBriefing(LevelIntroCutscene& intro, int index, const LevelPlan& plan, co
       Korvel::UIManager::GetFormatedTime(goals.restrictionTime);
   AddPill(card, "Reward", {kTopRight, {-theme::kMargin, -284}, pillSize}, Icon::Coin).text =
       std::to_string(goals.reward);
-  AddParagraph(card, std::string(plan.hint), {kTop, {0, -348}, {kInnerWidth, 80}},
-               {Font::Body, 20, theme::kSage});
+  AddParagraph(card, plan.hint, {kTop, {0, -348}, {kInnerWidth, 80}}, {Font::Body, 20, theme::kSage});
   AddButton(card, "Start", {kBottom, {0, theme::kMargin}, {kInnerWidth, theme::kButtonSize.y}},
             ButtonStyle::Primary, Calls(intro, &LevelIntroCutscene::CloseAndStartLevel), Icon::Play);
 }

@@ -189,6 +189,10 @@ TEST_F(LevelsTest, TheCatalogueIsTheSameInEveryRunAndHasEverySpeciesAndKind) {
     names.insert(level.displayName);
     kinds.insert({plan.habitat, plan.kind});
     for (const Herd& herd : plan.herds) species.insert(herd.species);
+    if (plan.hint.starts_with("Every ")) {
+      EXPECT_EQ(std::ranges::count(plan.herds, plan.herds[0].species, &Herd::species), 1)
+          << "level " << index + 1 << " says: " << plan.hint;
+    }
   }
   EXPECT_EQ(names.size(), size_t{kLevelCount});
   EXPECT_EQ(species.size(), size_t{kAnimalNameCount});
