@@ -95,7 +95,7 @@ MeshPtr Chest() {
   // The vest hangs open over the coat.
   mesh.paint = [](const MeshBuilder::Face& face) {
     const bool vest = face.center.y > 0.07f && face.center.y < 0.52f;
-    return vest && !(face.center.z > 0 && std::abs(face.center.x) < 0.06f) ? kVest : face.color;
+    return vest && !(face.center.z > 0 && std::abs(face.center.x) < 0.095f) ? kVest : face.color;
   };
   mesh.Loft({{{0, -0.1f, 0}, {0.215f, 0.15f}},
              {{0, 0, 0}, {0.198f, 0.14f}, kLeather},
@@ -185,13 +185,18 @@ AnimationTrack Swing(std::string part, const Vec3 (&ends)[2], float seconds) {
 
 }  // namespace
 
+const HunterFigure& FigureOfHunter() {
+  static const HunterFigure figure{Legs(), Chest(), Head(), kWaist, kNeck};
+  return figure;
+}
+
 SceneObject& AddHunter(SceneObject& parent, HunterPose pose, int weapon) {
-  static const MeshPtr legs = Legs(), chestMesh = Chest(), head = Head();
+  const HunterFigure& figure = FigureOfHunter();
   const Posture& posture = PostureOf(pose);
 
-  SceneObject& hunter = AddPart(parent, "Hunter", kZero, legs);
-  SceneObject& chest = AddPart(hunter, "Chest", kWaist, chestMesh);
-  AddPart(chest, "Head", kNeck, head);
+  SceneObject& hunter = AddPart(parent, "Hunter", kZero, figure.legs);
+  SceneObject& chest = AddPart(hunter, "Chest", kWaist, figure.chest);
+  AddPart(chest, "Head", kNeck, figure.head);
   AddPart(chest, "Left arm", kLeftShoulder, Sleeve(posture.left));
   SceneObject& grip = AddPart(chest, "Right arm", kRightShoulder, Sleeve(posture.right)).AddChild("Grip");
   grip.SetLocalPose({posture.right.hand, FromEuler(posture.weapon), Vec3(1.15f)});

@@ -52,7 +52,7 @@ WeaponModel CarbineModel() {
   smith.Barrel(0.36f, 0.47f, 0.0095f, 0.009f);
   smith.MuzzleBrake(0.05f, 0.013f);
   smith.ReflexSight({0, 0.064f, 0.07f}, 0.028f);
-  smith.model.hip = {0.16f, -0.15f, 0.44f};
+  smith.model.hip = {0.19f, -0.14f, 0.5f};
   smith.Finish(part::kBody);
   smith.Magazine({0, -0.06f, 0.088f}, 0.14f, 0.062f, 0.035f, kEarth);
   smith.Reticle();
@@ -78,11 +78,11 @@ WeaponModel AssaultRifleModel() {
   smith.Barrel(0.43f, 0.62f, 0.0105f, 0.009f);
   smith.MuzzleBrake(0.055f, 0.0125f);
   smith.color = kBlued;
-  smith.Extrude({{0.45f, -0.016f}, {0.5f, -0.016f}, {0.496f, 0.036f}, {0.482f, 0.036f}, {0.45f, 0.012f}},
+  smith.Extrude({{0.45f, -0.016f}, {0.5f, -0.016f}, {0.496f, 0.026f}, {0.482f, 0.026f}, {0.45f, 0.012f}},
                 0.014f, 0.003f);
-  smith.TubeSight({0, 0.068f, 0.04f}, 0.028f);
-  smith.HoldByForeEnd({0, 0, 0.27f}, {0.027f, 0.027f});
-  smith.model.hip = {0.16f, -0.16f, 0.46f};
+  smith.TubeSight({0, 0.074f, 0.05f}, 0.028f);
+  smith.HoldByForeEnd({0, -0.008f, 0.27f}, {0.027f, 0.021f});
+  smith.model.hip = {0.19f, -0.145f, 0.5f};
   smith.Finish(part::kBody);
   smith.Magazine({0, -0.06f, 0.088f}, 0.15f, 0.062f, 0.045f, kGunmetal);
   smith.Reticle();
@@ -115,9 +115,9 @@ WeaponModel MachineGunModel() {
   smith.Tube({{0.015f, 0.012f, 0.33f}, {0.05f, 0.04f, 0.32f}, {0.055f, 0.045f, 0.29f}}, 0.004f, 0.004f);
   smith.Cylinder({0.055f, 0.045f, 0.295f}, {0.055f, 0.045f, 0.2f}, 0.01f);
   smith.Rail(-0.09f, 0.02f, 0.017f);
-  smith.ReflexSight({0, 0.074f, -0.01f}, 0.024f);
+  smith.ReflexSight({0, 0.074f, 0.0f}, 0.024f);
   smith.HoldByForeEnd({0, -0.028f, 0.31f}, {0.03f, 0.028f});
-  smith.model.hip = {0.19f, -0.16f, 0.48f};
+  smith.model.hip = {0.22f, -0.155f, 0.54f};
   smith.Finish(part::kBody);
 
   smith.color = kBlued;
@@ -178,9 +178,9 @@ WeaponModel MinigunModel() {
       {{0.12f, -0.04f, -0.075f, 0.02f}, {0.3f, -0.055f, -0.075f, 0.018f}, {0.32f, -0.058f, -0.07f, 0.014f}});
   smith.ForeGrip({0, -0.072f, 0.28f});
   smith.RingSight({0, 0.115f, 0.1f}, 0.03f, 0.055f);
-  smith.model.eyeRelief = 0.3f;
+  smith.model.eyeRelief = 0.34f;
   smith.model.ejectionPort.x = 0.06f;
-  smith.model.hip = {0.21f, -0.2f, 0.52f};
+  smith.model.hip = {0.24f, -0.195f, 0.57f};
   smith.Finish(part::kBody);
 
   for (const Vec2 around : Circle(kBarrels)) smith.Barrel(0.19f, 0.72f, 0.0105f, 0.009f, around * 0.028f);

@@ -1,18 +1,15 @@
 #include "content/weapons/Bearer.h"
 
 #include "content/kit/MeshBuilder.h"
+#include "content/levels/Hunter.h"
 
 namespace content {
 namespace {
 
-constexpr Color kLeather = Rgb(0xb98a52);
-constexpr Color kDarkLeather = Rgb(0x6b4a2c);
+constexpr Color kLeather = Rgb(0x9c8460);
+constexpr Color kDarkLeather = Rgb(0x4a3a2a);
 constexpr Color kJacket = Rgb(0x5b6b3e);
 constexpr Color kCuff = Rgb(0x3c4730);
-constexpr Color kVest = Rgb(0xf07a22);
-constexpr Color kSkin = Rgb(0xe0a880);
-constexpr Color kBeard = Rgb(0x5a3a24);
-constexpr Color kTrousers = Rgb(0x574a38);
 
 /// Blotches of three colours that run across the faces.
 Color Camouflage(const MeshBuilder::Face& face) {
@@ -77,26 +74,6 @@ void Sleeve(MeshBuilder& mesh, Vec3 wrist, Vec3 elbow) {
   mesh.Blob(elbow, Vec3(0.062f));
 }
 
-void Head(MeshBuilder& mesh) {
-  mesh.color = kSkin;
-  mesh.Blob(kZero, {0.08f, 0.105f, 0.095f}, 2);
-  mesh.Cone({0, -0.005f, 0.08f}, {0, -0.025f, 0.118f}, 0.02f, 4);
-  mesh.Cylinder({0, -0.06f, -0.02f}, {-0.01f, -0.17f, -0.05f}, 0.05f);
-  mesh.color = kBeard;
-  mesh.Blob({0, -0.066f, 0.026f}, {0.072f, 0.058f, 0.074f}, 1, 0.05f);
-  mesh.Mirrored([&](int) {
-    mesh.color = kSkin;
-    mesh.Blob({0.08f, 0, -0.005f}, {0.01f, 0.024f, 0.016f}, 0);
-    mesh.color = Rgb(0x20242a);
-    mesh.Blob({0.035f, 0.014f, 0.084f}, {0.03f, 0.018f, 0.012f});
-    mesh.Cylinder({0.062f, 0.02f, 0.075f}, {0.083f, 0.02f, 0}, 0.004f, 4);
-  });
-  mesh.color = kVest;
-  mesh.Lathe({{0.096f, 0.038f}, {0.094f, 0.075f}, {0.066f, 0.112f}, {0, 0.124f}}, 10);
-  mesh.color = kCuff;
-  mesh.Blob({0, 0.046f, 0.09f}, {0.075f, 0.008f, 0.075f});
-}
-
 }  // namespace
 
 std::shared_ptr<const Mesh> HandMesh(Hand hand, const Grip& grip) {
@@ -113,31 +90,24 @@ std::shared_ptr<const Mesh> HandMesh(Hand hand, const Grip& grip) {
 std::shared_ptr<const Mesh> BearerMesh(const WeaponModel& model) {
   MeshBuilder mesh;
   mesh.variation = 0.04f;
-  const Vec3 head = model.sight + Vec3{-0.04f, -0.012f, -model.eyeRelief - 0.1f};
-  mesh.Within({head, FromEuler({4, 0, -8})}, [&] { Head(mesh); });
+  // The set pieces' figure is larger than life.
+  constexpr Vec3 kLifeSize{0.86f, 0.86f, 0.86f};
+  const HunterFigure& figure = FigureOfHunter();
+  const Vec3 neck = model.sight + Vec3{-0.055f, -0.165f, -model.eyeRelief - 0.11f};
+  mesh.Within({neck, FromEuler({0, 0, -7}), kLifeSize}, [&] { mesh.Append(*figure.head); });
 
   // He stands side-on, his left shoulder toward the shot.
-  const Pose trunk{head + Vec3{-0.04f, -0.2f, -0.08f}, FromEuler({0, 35, 0})};
+  const Quat stance = FromEuler({8, 35, 0});
+  const Pose trunk{neck - stance * figure.neck * kLifeSize, stance, kLifeSize};
+  mesh.Within(trunk, [&] { mesh.Append(*figure.chest); });
+  mesh.Within({trunk.position - figure.waist, FromEuler({0, 35, 0}), {kLifeSize.x, 1, kLifeSize.z}},
+              [&] { mesh.Append(*figure.legs); });
+
   mesh.paint = Camouflage;
-  mesh.Within(trunk, [&] {
-    mesh.Loft({{{0, -0.66f, -0.03f}, {0.19f, 0.135f}, kJacket},
-               {{0, -0.5f, -0.03f}, {0.185f, 0.135f}, kVest},
-               {{0, -0.2f, 0}, {0.21f, 0.15f}},
-               {{0, -0.03f, 0}, {0.21f, 0.12f}},
-               {{0, 0.04f, 0}, {0.1f, 0.085f}, kCuff},
-               {{0, 0.08f, 0.01f}, {0.078f, 0.075f}}},
-              {.outline = Circle(10)});
-    mesh.Mirrored([&](int) {
-      mesh.color = kTrousers;
-      mesh.Tube({{0.09f, -0.62f, -0.03f}, {0.15f, -1.05f, 0.03f}, {0.19f, -1.45f, -0.03f}}, 0.105f, 0.06f, 8);
-      mesh.color = kDarkLeather;
-      mesh.Blob({0.19f, -1.5f, 0.02f}, {0.065f, 0.08f, 0.14f});
-    });
-  });
   mesh.color = kJacket;
   for (const auto& [side, grip] : {std::pair{1.0f, model.rightHand}, {-1.0f, model.leftHand}}) {
-    const Vec3 shoulder = trunk.Apply({0.2f * side, -0.05f, 0});
-    mesh.Blob(shoulder, Vec3(0.082f));
+    const Vec3 shoulder = trunk.Apply({0.23f * side, 0.45f, 0});
+    mesh.Blob(shoulder, Vec3(0.076f));
     mesh.Tube(Spline({shoulder, grip.elbow}, 5), 0.074f, 0.06f, 9);
   }
   return mesh.Build();

@@ -69,7 +69,7 @@ WeaponModel CrossbowModel() {
     smith.Tube(
         {{0.03f, -0.016f, 0.475f}, {0.055f, -0.02f, 0.53f}, {0.045f, -0.024f, 0.58f}, {0, -0.024f, 0.585f}},
         0.005f, 0.005f);
-    smith.color = Rgb(0x4a4034);
+    smith.color = Rgb(0x75684c);
     Limb(smith, {{0.03f, -0.006f, 0.465f}, {0.13f, -0.003f, 0.44f}, {0.22f, 0, 0.375f}, kLimbTip}, kUp,
          0.021f, kFlex);
     Cord(smith, kLimbTip, kNock, kFlex);
@@ -79,10 +79,11 @@ WeaponModel CrossbowModel() {
       smith.Cylinder(kLimbTip - kUp * 0.005f, kLimbTip + kUp * 0.005f, 0.022f, 10);
     });
   });
-  smith.TubeSight({0, 0.058f, 0.03f}, 0.019f);
+  smith.TubeSight({0, 0.078f, 0.03f}, 0.019f);
   smith.HoldByForeEnd({0, -0.034f, 0.24f}, {0.025f, 0.026f});
   smith.model.muzzle = {0, 0, 0.54f};
-  smith.model.hip = {0.17f, -0.165f, 0.47f};
+  smith.model.hip = {0.19f, -0.18f, 0.52f};
+  smith.model.hipCant = {-4, -7, 9};
   FinishStrung(smith, kNock);
   smith.Arrow(smith.model.muzzle, 0.43f);
   smith.Finish(part::kArrow, kNock);
@@ -108,7 +109,7 @@ WeaponModel BowModel() {
              {.outline = ChamferedSquare(0.55f), .axis = kUp});
   for (const float end : {1.0f, -1.0f}) {
     const Vec3 tip{0, 0.58f * end, 0.11f};
-    smith.color = Rgb(0x3c342e);
+    smith.color = Rgb(0x6a5642);
     Limb(smith,
          {{0, 0.2f * end, 0.302f},
           {0, 0.35f * end, 0.235f},
@@ -133,7 +134,8 @@ WeaponModel BowModel() {
   smith.model.rightHand = {
       kNock + Vec3{0.004f, -0.03f, -0.004f}, kNoRotation, {0.006f, 0.008f}, {0.2f, -0.14f, -0.2f}};
   smith.model.muzzle = {0, 0, 0.78f};
-  smith.model.hip = {0.2f, -0.13f, 0.42f};
+  smith.model.hip = {0.18f, -0.11f, 0.5f};
+  smith.model.hipCant = {2, -12, -24};
   FinishStrung(smith, kNock);
   smith.Arrow(smith.model.muzzle, 0.67f);
   smith.Finish(part::kArrow, kNock);

@@ -15,7 +15,7 @@ constexpr float kQuarryFrame = 4.5f;
 /// The camera stops this far short and lets the bullet go in alone.
 constexpr float kStandOff = 7;
 /// Over the bullet's shoulder, as a share of the distance, so that it does not hide its mark.
-constexpr Vec3 kChaseOffset{-0.2f, 0.16f, 0};
+constexpr Vec3 kChaseOffset{-0.16f, 0.11f, 0};
 constexpr float kSpinRate = 420;
 constexpr float kLongestWake = 0.9f;
 
@@ -50,7 +50,7 @@ void BulletShowpiece::Frame() {
   Object().Get<Camera>()->fieldOfView = lens;
 
   // Backing off as the lens lengthens keeps the bullet one size while the quarry grows.
-  const float back = std::max(distance * (1 + chase * 0.5f) * HalfHeight(kWideLens) / HalfHeight(lens),
+  const float back = std::max(distance * (1 + chase * 0.25f) * HalfHeight(kWideLens) / HalfHeight(lens),
                               chase * (kStandOff - toGo));
   const Vec3 orbit = FromEuler({-6 * (1 - chase), Lerp(kFirstBearing, kLastBearing, swing), 0}) * kForward;
   Object().SetLocalPosition(focus + orbit * back + kChaseOffset * (distance * chase));

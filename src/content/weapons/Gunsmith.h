@@ -13,10 +13,10 @@ inline constexpr Color kBlued = Rgb(0x3d4654);
 inline constexpr Color kGunmetal = Rgb(0x5d6672);
 inline constexpr Color kSteel = Rgb(0xb4bcc4);
 inline constexpr Color kRubber = Rgb(0x25272b);
-inline constexpr Color kPolymer = Rgb(0x393c42);
+inline constexpr Color kPolymer = Rgb(0x40444b);
 inline constexpr Color kBrass = Rgb(0xe2b04a);
 inline constexpr Color kCopper = Rgb(0xd9804a);
-inline constexpr Color kWalnut = Rgb(0x96552b);
+inline constexpr Color kWalnut = Rgb(0x854c29);
 inline constexpr Color kBlaze = Rgb(0xff7a1a);
 
 class Gunsmith : public MeshBuilder {

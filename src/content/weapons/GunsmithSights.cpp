@@ -5,7 +5,7 @@ namespace content {
 namespace {
 
 constexpr Color kLens = Rgb(0x3f9fd0);
-constexpr Color kReticleRed = Rgb(0xff3322);
+constexpr Color kReticleRed = Rgb(0xff2a1a);
 
 }  // namespace
 
@@ -70,17 +70,20 @@ void Gunsmith::TubeSight(Vec3 center, float base, Color shade) {
     for (const Vec3 axis : {kUp, kRight})
       Lathe({{0.007f, 0.0225f}, {0.007f, 0.03f}, {0, 0.03f}}, 8, kZero, axis);
     const float drop = center.y - base;
-    Box({0, -(drop + 0.0225f) / 2, -0.004f}, {0.022f, drop - 0.0225f + 0.002f, 0.05f}, 0.003f);
+    Box({0, -(drop + 0.0225f) / 2, -0.004f}, {0.018f, drop - 0.0225f + 0.002f, 0.04f}, 0.003f);
   });
   model.sight = center;
-  model.eyeRelief = 0.17f;
+  model.eyeRelief = 0.21f;
 }
 
 void Gunsmith::ReflexSight(Vec3 center, float base) {
   Within({center}, [&] {
     const float drop = center.y - base;
     color = kPolymer;
-    Box({0, -(drop + 0.017f) / 2, -0.012f}, {0.036f, drop - 0.017f, 0.056f}, 0.003f);
+    Box({0, -0.023f, -0.006f}, {0.034f, 0.009f, 0.04f}, 0.003f);
+    color = kGunmetal;
+    Box({0, -(drop + 0.025f) / 2, -0.006f}, {0.02f, drop - 0.025f, 0.034f}, 0.002f);
+    color = kPolymer;
     std::vector<Section> hood;
     for (const Vec2 corner : {Vec2{-0.017f, -0.02f},
                               {-0.023f, -0.012f},
@@ -94,7 +97,7 @@ void Gunsmith::ReflexSight(Vec3 center, float base) {
     }
     Loft(hood, {.outline = ChamferedSquare(0.3f), .across = kForward});
     color = kBlaze;
-    Box({0, -0.021f, -0.0405f}, {0.008f, 0.003f, 0.002f});
+    Box({0, -0.023f, -0.026f}, {0.006f, 0.002f, 0.002f});
   });
   model.sight = center;
 }
@@ -117,14 +120,14 @@ void Gunsmith::Reticle() {
   Within({model.sight, kNoRotation, Vec3(model.eyeRelief)}, [&] {
     variation = 0;
     color = kReticleRed;
-    Turn(color, {{0, 0}, {0.0026f, 0}}, {0, 0}, 10);
+    Turn(color, {{0, 0}, {0.0034f, 0}}, {0, 0}, 10);
     for (const float angle : {90.0f, 180.0f, 270.0f}) {
       Within({kZero, AngleAxis(angle, kForward)}, [&] {
         Sheet({{0, 0.014f, 0},
-               {0.0013f, 0.02f, 0},
-               {0.0013f, 0.042f, 0},
-               {-0.0013f, 0.042f, 0},
-               {-0.0013f, 0.02f, 0}});
+               {0.0017f, 0.02f, 0},
+               {0.0017f, 0.042f, 0},
+               {-0.0017f, 0.042f, 0},
+               {-0.0017f, 0.02f, 0}});
       });
     }
   });

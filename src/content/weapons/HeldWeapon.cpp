@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/weapons/Bearer.h"
+#include "content/weapons/HipCant.h"
 #include "content/weapons/Mechanisms.h"
 #include "content/weapons/Projectiles.h"
 #include "content/weapons/WeaponEffects.h"
@@ -88,13 +89,16 @@ SceneObject& AddHeldWeapon(SceneObject& mount, int weapon, const RigParts& rig) 
   spring.rotateamount = kSwayDegrees;
   spring.speed = kSwaySpeed;
 
-  SceneObject& gun = sway.AddChild("Frame", -model.sight).AddChild(part::kGun);
+  HipCant& cant = sway.AddChild("Cant").Add<HipCant>();
+  cant.cant = model.hipCant;
+  SceneObject& gun = cant.Object().AddChild("Frame", -model.sight).AddChild(part::kGun);
   SceneObject& looks = gun.AddChild("Looks");
   AddParts(looks, model);
   AddHands(looks, model);
   AddBearer(gun, model, HasScopeOverlay(row));
 
   WeaponController& controller = AddMechanism({object, gun, rig.eye, row, model, HasScopeOverlay(row)});
+  cant.weapon = controller;
   SetPoses(controller, model);
   controller.speed = HasScopeOverlay(row) ? kScopedHandlingSpeed : kHandlingSpeed;
   if (HasScopeOverlay(row)) controller.aimObjectsHide = {looks};

@@ -61,7 +61,7 @@ std::shared_ptr<const Mesh> WakeMesh() {
   smith.variation = 0;
   for (int i = 0; i < kRipples; ++i) {
     const float along = static_cast<float>(i) / kRipples, radius = 0.012f + 0.026f * std::sqrt(along);
-    const Color air = Rgb(0xeaf4ff, 0.3f * (1 - along));
+    const Color air = Rgb(0xeaf4ff, 0.24f * (1 - along));
     smith.Turn(air, {{radius * 1.15f, -along - 0.016f}, {radius, -along}}, {0, 0}, 16);
     smith.Turn(WithAlpha(air, air.a * 0.5f), {{0.005f, -along - 1.0f / kRipples}, {0.005f, -along}}, {0, 0},
                6);
@@ -84,7 +84,7 @@ BulletShowpiece& FurnishProjectile(SceneObject& root, std::shared_ptr<const Mesh
   root.Add<AudioSource>();
 
   Bullet& bullet = root.Add<Bullet>();
-  bullet.bloodEffect = BloodPuff();
+  bullet.bloodEffect = BulletWound();
   SceneObject& spinner = root.AddChild("Spinner");
   SceneObject& wake = root.AddChild("Wake", {0, 0, -length});
   bullet.myRenderers = {spinner.Add<Renderer>(std::move(mesh), polish), wake.Add<Renderer>(wakeMesh, air)};

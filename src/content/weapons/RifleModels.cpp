@@ -115,7 +115,7 @@ WeaponModel HeavyRifleModel() {
   smith.Bipod({0, -0.036f, 0.47f}, 0.24f);
   smith.Scope({0, 0.076f, 0.07f}, 0.4f, 0.035f, 0.03f, Rgb(0x30343b));
   smith.HoldByForeEnd({0, -0.004f, 0.3f}, {0.028f, 0.027f});
-  smith.model.hip = {0.19f, -0.2f, 0.52f};
+  smith.model.hip = {0.22f, -0.19f, 0.57f};
   smith.Finish(part::kBody);
   smith.Magazine({0, -0.04f, 0.125f}, 0.11f, 0.13f, 0.012f);
   return smith.model;

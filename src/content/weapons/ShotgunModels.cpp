@@ -20,7 +20,7 @@ void GameStock(Gunsmith& smith, Color wood) {
 }  // namespace
 
 WeaponModel PumpShotgunModel() {
-  constexpr Color kMaple = Rgb(0xb8742f);
+  constexpr Color kMaple = Rgb(0xa2662f);
   Gunsmith smith;
   GameStock(smith, kMaple);
   smith.color = kGunmetal;
@@ -42,9 +42,9 @@ WeaponModel PumpShotgunModel() {
     smith.Within({{-0.031f, 0.014f, 0.039f + 0.024f * i}, FromEuler({90, 0, 0})},
                  [&] { smith.Shell(kZero); });
   }
-  smith.ReflexSight({0, 0.046f, 0.07f}, 0.016f);
+  smith.ReflexSight({0, 0.052f, 0.07f}, 0.016f);
   smith.HoldByForeEnd({0, -0.029f, 0.33f}, {0.024f, 0.022f});
-  smith.model.hip = {0.17f, -0.145f, 0.47f};
+  smith.model.hip = {0.2f, -0.135f, 0.52f};
   smith.Finish(part::kBody);
 
   std::vector<Gunsmith::Cut> pump{{0.245f, -0.012f, -0.044f, 0.018f, kMaple}};
@@ -83,10 +83,10 @@ WeaponModel DoubleGunModel() {
                       2),
                0.006f, 0.003f);
   });
-  smith.RingSight({0, 0.044f, 0.045f}, 0.015f, 0.015f);
-  smith.model.eyeRelief = 0.19f;
+  smith.RingSight({0, 0.056f, 0.05f}, 0.02f, 0.015f);
+  smith.model.eyeRelief = 0.28f;
   smith.HoldByForeEnd({0, -0.022f, 0.27f}, {0.03f, 0.021f});
-  smith.model.hip = {0.17f, -0.14f, 0.47f};
+  smith.model.hip = {0.2f, -0.135f, 0.52f};
   smith.Finish(part::kBody);
 
   for (const float x : {kSpacing, -kSpacing}) {

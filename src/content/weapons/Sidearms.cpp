@@ -20,7 +20,7 @@ namespace {
 
 /// The hand waits below the picture.
 constexpr Vec3 kOutOfSight{0.3f, -0.5f, 0.4f};
-constexpr Vec3 kElbow{0.16f, -0.3f, -0.36f};
+constexpr Vec3 kElbow{0.2f, -0.5f, -0.5f};
 constexpr float kStrokeTime = 0.55f;
 constexpr float kThrowTime = 0.8f;
 /// The share of a throw after which the grenade is away.
@@ -93,11 +93,11 @@ SceneObject& AddKnife(SceneObject& view, SceneObject& rayfirer) {
   knife.attackAnims = {Choreograph(cast, "slash", kStrokeTime,
                                    {{"Hand",
                                      {HandAt(0.22f, {0.3f, 0.02f, 0.5f}, {10, 10, -35}),
-                                      HandAt(0.55f, {-0.22f, -0.16f, 0.55f}, {45, -40, 40})}}}),
+                                      HandAt(0.55f, {-0.16f, -0.14f, 0.55f}, {22, -22, 25})}}}),
                        Choreograph(cast, "stab", kStrokeTime,
                                    {{"Hand",
                                      {HandAt(0.2f, {0.2f, -0.15f, 0.36f}, {35, -5, 0}),
-                                      HandAt(0.42f, {0.06f, -0.08f, 0.62f}, {50, -15, 15})}}})};
+                                      HandAt(0.42f, {0.06f, -0.08f, 0.62f}, {42, -10, 5})}}})};
   knife.attackSound = ClipOf(Sound::KnifeSwing);
   knife.myAudioSource = tool.Get<AudioSource>();
   knife.rayfirer = rayfirer;

@@ -46,11 +46,13 @@ WeaponClips::Clip WeaponClips::Hide() const {
   return Make("hide", 0.4f, {{kGun, {{1, kLoweredShift, kLoweredTurn}}}});
 }
 
+// Straight back before it rises: slow motion catches the first moment, with the bullet still on the bore.
 WeaponClips::Clip WeaponClips::Fire(float seconds, float kick) const {
   return Make("fire", seconds,
               {{kGun,
-                {{0.18f, Vec3{0, 0.008f, -0.06f} * kick, Vec3{-5, 0.6f, -1.5f} * kick},
-                 {0.7f, Vec3{0, -0.002f, 0.004f} * kick, Vec3{0.5f, 0, 0} * kick}}}});
+                {{0.1f, Vec3{0, 0, -0.035f} * kick},
+                 {0.28f, Vec3{0, 0.008f, -0.06f} * kick, Vec3{-5, 0.6f, -1.5f} * kick},
+                 {0.75f, Vec3{0, -0.002f, 0.004f} * kick, Vec3{0.5f, 0, 0} * kick}}}});
 }
 
 WeaponClips::Clip WeaponClips::WorkBolt(float seconds) const {

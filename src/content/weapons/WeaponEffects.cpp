@@ -64,6 +64,15 @@ Template Puff(std::string name, std::vector<Burst> bursts) {
           }};
 }
 
+/// Sets an effect going where it is made, and has no more to do with it.
+class LeavesBehind : public Component {
+ public:
+  Template effect;
+
+ protected:
+  void OnCreate() override { Instantiate(effect, Object().Position()); }
+};
+
 /// A tongue of flame with a star of side jets, 1 unit long.
 std::shared_ptr<const Mesh> FlameMesh() {
   MeshBuilder mesh;
@@ -104,10 +113,18 @@ SceneObject& AddMuzzleSmoke(SceneObject& muzzle, float size) {
   Animation& animation = smoke.Add<Animation>();
   animation.defaultClip = flare;
   animation.playAutomatically = true;
-  AddBurst(
-      smoke,
-      {6, Form::Puff, WithAlpha(kSmoke, 0.22f), 30, {0.3f, 1.6f}, {0.4f, 0.9f}, {0.04f, 0.07f}, 4, -0.25f, 3})
-      .localSpace = true;
+  ParticleSystem& wisps = AddBurst(smoke, {7,
+                                           Form::Puff,
+                                           WithAlpha(kSmoke, 0.11f),
+                                           40,
+                                           {0.3f, 1.6f},
+                                           {0.4f, 0.9f},
+                                           {0.05f, 0.08f},
+                                           3.5f,
+                                           -0.25f,
+                                           3});
+  wisps.localSpace = true;
+  wisps.birthBox = {0.05f, 0.02f, 0.06f};
   return smoke;
 }
 
@@ -126,9 +143,9 @@ SceneObject& AddSlowBlast(SceneObject& bullet) {
                                    4.5f,
                                    0,
                                    0.9f},
-                             Burst{12,
+                             Burst{10,
                                    Form::Puff,
-                                   WithAlpha(kFlame, 0.6f),
+                                   WithAlpha(kFlame, 0.32f),
                                    28,
                                    {0.04f, 0.24f},
                                    {0.6f, 1.2f},
@@ -197,6 +214,10 @@ Template BloodPuff() {
       "Blood",
       {{8, Form::Puff, WithAlpha(kBlood, 0.8f), 120, {0.6f, 2.2f}, {0.35f, 0.7f}, {0.2f, 0.35f}, 2.6f, 1, 3},
        {10, Form::Chip, kBlood, 90, {1.5f, 4}, {0.3f, 0.6f}, {0.04f, 0.08f}, 1, 10}});
+}
+
+Template BulletWound() {
+  return {"Wound", [](SceneObject& root) { root.Add<LeavesBehind>().effect = BloodPuff(); }};
 }
 
 Template Explosion() {

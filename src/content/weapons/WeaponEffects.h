@@ -27,4 +27,7 @@ Template Splinters();
 Template BloodPuff();
 Template Explosion();
 
+/// Blood that outlasts the hit zone that it is attached to, which a kill switches off at once.
+Template BulletWound();
+
 }  // namespace content

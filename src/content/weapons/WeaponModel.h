@@ -54,9 +54,10 @@ struct WeaponModel {
   Vec3 ejectionPort{0.03f, 0.01f, 0.08f};
   /// The middle of the sight, and how far behind it the eye is when aiming.
   Vec3 sight = kZero;
-  float eyeRelief = 0.2f;
-  /// Where its origin is carried, from the eye.
-  Vec3 hip{0.17f, -0.17f, 0.5f};
+  float eyeRelief = 0.25f;
+  /// Where its origin is carried, from the eye, and how it is turned there, in degrees.
+  Vec3 hip{0.2f, -0.16f, 0.54f};
+  Vec3 hipCant{-2, -7, -3};
 
   /// Throws when there is no such part.
   const WeaponPart& Part(std::string_view name) const;
