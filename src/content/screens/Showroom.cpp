@@ -19,20 +19,21 @@ constexpr float kCameraDistance = 2.4f;
 constexpr float kCameraPitch = 2;
 /// How long a weapon, which is 1 unit, appears in design units.
 constexpr float kWeaponOnScreen = 620;
+constexpr float kFirstYaw = 58;
 constexpr float kFloor = -0.36f;
 constexpr float kPlinthRadius = 0.42f;
-constexpr Color kMist = Rgb(0x9cc4a4);
+constexpr Color kMist = Rgb(0xe2d9a8);
 
 Atmosphere ShowroomAir() {
   Atmosphere air;
   air.horizon = kMist;
-  air.zenith = Rgb(0x12382e);
+  air.zenith = Rgb(0x1c5a54);
   air.glow = kBlack;
   air.towardSun = Normalized({-0.4f, 0.7f, -0.6f});
   air.sunlight = Rgb(0xd8c49c);
   air.skyLight = Rgb(0x9fb4c0);
   air.groundLight = Rgb(0x77806c);
-  air.hazeDistance = 15;
+  air.hazeDistance = 13;
   return air;
 }
 
@@ -77,14 +78,17 @@ std::shared_ptr<const Mesh> MakeSet() {
   mesh.variation = 0.07f;
   mesh.color = Rgb(0x1a3826);
   mesh.Lathe({{90, kFloor}, {12, kFloor}, {5, kFloor}, {2.5f, kFloor}, {1.2f, kFloor}, {0, kFloor}}, 20);
-  for (int i = 0; i < 110; ++i) {
-    const float z = rng.Range(9.0f, 34.0f);
-    AddPine(mesh, {rng.Range(-0.8f, 0.95f) * (z + kCameraDistance), kFloor, z}, rng.Range(1.6f, 3.2f));
+  for (int i = 0; i < 130; ++i) {
+    const float z = rng.Range(6.0f, 34.0f);
+    const float bearing = rng.Range(-0.8f, 0.95f);
+    // A clearing leaves bright mist behind the weapon.
+    if (z < 22 && std::abs(bearing + 0.13f) < 0.2f) continue;
+    AddPine(mesh, {bearing * (z + kCameraDistance), kFloor, z}, rng.Range(1.6f, 3.2f));
   }
   mesh.color = Rgb(0x3f4c46);
-  for (int i = 0; i < 26; ++i) {
-    const float size = rng.Range(0.05f, 0.16f);
-    mesh.Blob({rng.Range(-4.0f, 5.0f), kFloor, rng.Range(1.5f, 7.0f)}, Vec3(1.4f, 0.8f, 1) * size, 0, 0.2f);
+  for (int i = 0; i < 14; ++i) {
+    const float size = rng.Range(0.04f, 0.1f);
+    mesh.Blob({rng.Range(-4.0f, 5.0f), kFloor, rng.Range(0.8f, 2.6f)}, Vec3(1.4f, 0.8f, 1) * size, 0, 0.2f);
   }
 
   mesh.color = Rgb(0x2c5a30);
@@ -148,8 +152,14 @@ Showroom AddShowroom(SceneObject& parent, int weaponCount) {
   AddRimLight(room);
 
   Showroom showroom{AddCamera(room), room.AddChild("Turntable"), {}};
-  showroom.turntable->SetLocalEuler({0, 60, 0});
-  for (int i = 0; i < weaponCount; ++i) showroom.weapons.push_back(AddStoreModel(*showroom.turntable, i));
+  for (int i = 0; i < weaponCount; ++i) {
+    SceneObject& model = AddStoreModel(*showroom.turntable, i);
+    // Each weapon comes up turning into its side view, never end on.
+    model.Add<Refresher>(Refresher::When::Shown, [turntable = showroom.turntable] {
+      turntable->SetLocalEuler({0, kFirstYaw, 0});
+    });
+    showroom.weapons.push_back(model);
+  }
   return showroom;
 }
 
