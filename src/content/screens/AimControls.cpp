@@ -33,9 +33,9 @@ Sprite LensSprite() {
 
 Sprite CrosshairSprite() {
   static const Sprite kCrosshair{Paint({48, 48}, 2, [](Painter& painter) {
-    const Shape pair = Shape::Line({{33, 24}, {43, 24}}, 2.2f).Mirrored(24);
+    const Shape pair = Shape::Line({{33, 24}, {43, 24}}, 2.6f).Mirrored(24);
     const Shape cross = pair | pair.Turned(90, {24, 24}) | Shape::Circle({24, 24}, 1.7f);
-    painter.Fill(cross.Grown(1.2f), WithAlpha(kNight, 0.55f));
+    painter.Fill(cross.Grown(1.5f), WithAlpha(kNight, 0.85f));
     painter.Fill(cross, kWhite);
   })};
   return kCrosshair;

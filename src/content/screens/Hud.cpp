@@ -56,8 +56,9 @@ Template IndicatorTemplate() {
             auto& indicator = root.Add<OffscreenIndicator>();
             indicator.marker = kMarker;
             indicator.arrow = kArrow;
-            indicator.margin = {70, 120};
-            indicator.distanceStyle = {.font = Font::Bold, .size = 15, .outline = 1.5f};
+            // Between the scope's dial and its lens.
+indicator.margin = {256, 120};
+            indicator.distanceStyle = {.font = Font::Bold, .size = 16, .outline = 2};
           }};
 }
 

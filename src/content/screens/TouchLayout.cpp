@@ -34,7 +34,7 @@ constexpr ActionButton kButtons[] = {
 };
 
 SceneObject& AddRound(SceneObject& parent, std::string name, Place place, Color rim) {
-  SceneObject& round = AddImage(parent, std::move(name), place, surfaces::Disc(), WithAlpha(kNight, 0.45f)).Object();
+  SceneObject& round = AddImage(parent, std::move(name), place, surfaces::Disc(), WithAlpha(kNight, 0.58f)).Object();
   AddImage(round, "Rim", {}, surfaces::Ring(), rim);
   return round;
 }

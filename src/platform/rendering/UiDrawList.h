@@ -41,7 +41,10 @@ class UiDrawList {
   /// The corners in order around the edge.
   void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
 
-  const std::vector<UiVertex>& Vertices() const { return vertices_; }
+  /// It covers the whole screen opaquely, so nothing under it need be drawn.
+bool hidesAllBelow = false;
+
+const std::vector<UiVertex>& Vertices() const { return vertices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
 
  private:

@@ -34,7 +34,8 @@ void DrawSliced(UiBrush& brush, const Rect& inside, const Sprite& sprite, Color 
 }  // namespace
 
 void Image::Draw(UiBrush& brush, const Rect& area) {
-  const Vec2 filled{Clamp01(fillAmount), 1};
+  if (hidesAllBelow) brush.DropAllBelow();
+const Vec2 filled{Clamp01(fillAmount), 1};
   Rect shown = sprite && preserveAspect ? Fitted(area, PixelSize(sprite)) : area;
   shown.max = shown.At(filled);
   if (sprite.border > 0) {

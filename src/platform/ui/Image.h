@@ -11,6 +11,8 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Fits the sprite inside the rectangle instead of stretching it.
   bool preserveAspect = false;
+/// A promise that it fills the screen and is opaque: whatever lies under it is then not drawn.
+bool hidesAllBelow = false;
 
   void Draw(UiBrush& brush, const Rect& area) override;
 };

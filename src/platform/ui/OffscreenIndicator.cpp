@@ -59,6 +59,6 @@ void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
     brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
     brush.SetFrame({mark.position + label * scale, {scale, 0}, {0, scale}});
     Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
-        .Draw(brush, kWhite, WithAlpha(kBlack, 0.6f));
+        .Draw(brush, kWhite, WithAlpha(kBlack, 0.75f));
   }
 }

@@ -76,7 +76,18 @@ struct Ruler {
       }
     }
     return lines;
-  }
+}
+
+/// As few lines as `Break` gives, but as even as they can be: centred text looks lame with one word left over.
+std::vector<std::u32string_view> BreakEvenly(std::u32string_view text, float limit) const {
+auto lines = Break(text, limit);
+for (float narrower = limit - 1; lines.size() > 1 && narrower > limit / 2; --narrower) {
+auto tighter = Break(text, narrower);
+if (tighter.size() > lines.size()) break;
+lines = std::move(tighter);
+}
+return lines;
+}
 };
 
 struct Block {
@@ -87,7 +98,9 @@ struct Block {
 /// The lines at the largest size, up to the style's, at which they fit into `room`.
 Block Fit(const Ruler& ruler, std::u32string_view text, const TextStyle& style, Vec2 room) {
   for (float size = style.size;; size *= kShrinkStep) {
-    const auto lines = ruler.Break(text, style.wrap ? room.x / size : INFINITY);
+    const float limit = style.wrap ? room.x / size : INFINITY;
+const bool evenly = style.wrap && style.align == TextAlign::Centre;
+const auto lines = evenly ? ruler.BreakEvenly(text, limit) : ruler.Break(text, limit);
     const float height = (lines.size() - 1) * style.lineSpacing + ruler.fonts.CapitalHeight(style.font);
     const bool fits = height * size <= room.y &&
                       std::ranges::all_of(lines, [&](auto line) { return ruler.Width(line) * size <= room.x; });

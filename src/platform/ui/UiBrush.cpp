@@ -50,7 +50,13 @@ UiBrush::Batch& UiBrush::BatchFor(const std::shared_ptr<const Texture>& texture,
   return batches_.emplace_back(Batch{texture, scissor, bounds});
 }
 
+void UiBrush::DropAllBelow() {
+batches_.clear();
+hidesAllBelow_ = true;
+}
+
 void UiBrush::WriteTo(UiDrawList& list) const {
+list.hidesAllBelow = hidesAllBelow_;
   for (const Batch& batch : batches_) {
     list.Use(batch.texture, batch.clip);
     for (auto corner = batch.corners.begin(); corner != batch.corners.end(); corner += 4) {

@@ -30,7 +30,9 @@ class UiBrush {
   /// Covers `area` with `part` of `texture`, or with plain colour when there is none.
   void Fill(const Rect& area, Color color, const std::shared_ptr<const Texture>& texture = nullptr,
             const Rect& part = kWhole);
-  void WriteTo(UiDrawList& list) const;
+  /// For a graphic that is about to cover the screen.
+void DropAllBelow();
+void WriteTo(UiDrawList& list) const;
 
  private:
   struct Batch {
@@ -48,5 +50,6 @@ class UiBrush {
 
   Frame frame_;
   bool onPixelGrid_ = false;
+bool hidesAllBelow_ = false;
   std::vector<Batch> batches_;
 };

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/Rendering.h"
 #include "platform/rendering/UiDrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/IndicatorTarget.h"
@@ -105,6 +106,16 @@ TEST_F(PaintTest, ImagesFillFadeAndFollowTheirCanvasToItsCamera) {
   EXPECT_FALSE(Painted(&camera).Vertices().empty());
   Run(0.6f);
   EXPECT_TRUE(Painted(&camera).Vertices().empty()) << "what is clear costs nothing";
+}
+
+TEST_F(PaintTest, AnOpaqueScreenSparesTheSceneAndTheElementsUnderIt) {
+SceneObject::Create("Camera").Add<Camera>();
+Element(canvas->Object(), "Under").Add<Image>();
+SceneObject& screen = Element(canvas->Object(), "Screen", {0, 0}, Canvas::kDesignSize);
+screen.Add<Image>().hidesAllBelow = true;
+EXPECT_EQ(Rendering::Count().triangles, 2);
+screen.SetActive(false);
+EXPECT_EQ(Rendering::Count().drawCalls, 2) << "the sky and the element";
 }
 
 TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
