@@ -3,7 +3,9 @@
 namespace content {
 namespace {
 
-int PixelCount(float units, float pixelsPerUnit) { return static_cast<int>(std::lround(units * pixelsPerUnit)); }
+int PixelCount(float units, float pixelsPerUnit) {
+  return static_cast<int>(std::lround(units * pixelsPerUnit));
+}
 
 Color Unmultiplied(Color color) { return {Vec3(color) / color.a, color.a}; }
 
@@ -35,13 +37,13 @@ Painter::Painter(Vec2 size, float pixelsPerUnit)
 
 Shape Painter::Sheet() const { return Shape::Box(-size_, 2.0f * size_); }
 
-template <class Blend>
-void Painter::Cover(const Shape& shape, float blur, Blend blend) {
+void Painter::Fill(const Shape& shape, const Ink& ink, float blur) {
   const float edge = std::max(blur, 1 / pixelsPerUnit_);
   const Rect reach = shape.bounds.Grown(edge).Intersection({{0, 0}, size_});
   const int left = static_cast<int>(reach.min.x * pixelsPerUnit_);
   const int right = PixelCount(reach.max.x, pixelsPerUnit_);
-  for (int y = static_cast<int>(reach.min.y * pixelsPerUnit_); y < PixelCount(reach.max.y, pixelsPerUnit_); ++y) {
+  for (int y = static_cast<int>(reach.min.y * pixelsPerUnit_); y < PixelCount(reach.max.y, pixelsPerUnit_);
+       ++y) {
     for (int x = left; x < right;) {
       const auto centre = [&] { return (Vec2(x, y) + 0.5f) / pixelsPerUnit_; };
       const float distance = shape.distance(centre());
@@ -52,20 +54,13 @@ void Painter::Cover(const Shape& shape, float blur, Blend blend) {
       const int alike = static_cast<int>((std::abs(distance) - edge) * pixelsPerUnit_ / 2);
       const int end = std::min(x + std::max(alike, 1), right);
       if (coverage == 0) x = end;
-      for (; x < end; ++x) blend(pixels_[y * width_ + x], centre(), coverage);
+      for (; x < end; ++x) {
+        const Color color = ink.at(centre());
+        Color& pixel = pixels_[y * width_ + x];
+        pixel = glm::mix(pixel, WithAlpha(color, 1), color.a * coverage);
+      }
     }
   }
-}
-
-void Painter::Fill(const Shape& shape, const Ink& ink, float blur) {
-  Cover(shape, blur, [&](Color& pixel, Vec2 point, float coverage) {
-    const Color color = ink.at(point);
-    pixel = glm::mix(pixel, WithAlpha(color, 1), color.a * coverage);
-  });
-}
-
-void Painter::Erase(const Shape& shape, float blur) {
-  Cover(shape, blur, [](Color& pixel, Vec2, float coverage) { pixel *= 1 - coverage; });
 }
 
 Color Painter::ColorAround(int x, int y, Color fallback) const {

@@ -35,15 +35,11 @@ class Painter {
   Shape Sheet() const;
   /// Lays ink over what is there. `blur` is the width of the edge, for shadows and glows.
   void Fill(const Shape& shape, const Ink& ink, float blur = 0);
-  void Erase(const Shape& shape, float blur = 0);
 
   /// `bitmap` must have the sheet's size in pixels.
   void CopyTo(Bitmap& bitmap) const;
 
  private:
-  template <class Blend>
-  void Cover(const Shape& shape, float blur, Blend blend);
-
   /// The colour that a clear pixel lends to its neighbours when the picture is scaled.
   Color ColorAround(int x, int y, Color fallback) const;
 

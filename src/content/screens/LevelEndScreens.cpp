@@ -13,7 +13,7 @@ using Korvel::GameplayManager;
 using Korvel::UIManager;
 using Korvel::UIState;
 
-constexpr float kCardWidth = 620;
+constexpr float kCardWidth = 640;
 constexpr float kInnerWidth = kCardWidth - 2 * kMargin;
 
 /// A figure under its icon and caption, in the left or the right half of the card.
@@ -87,14 +87,13 @@ void BuildLevelEndScreens(SceneObject& canvas, UIManager& ui) {
 void BuildWeaponGift(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = AddHiddenScreen(canvas, "Weapon gift", Backdrop::Dim);
   SceneObject& card = Pops(AddPopup(screen, "New weapon unlocked!", {kCardWidth, 540}));
-  SceneObject& well =
-      AddPanel(card, "Showcase", {kTop, {0, -kPopupHeader - kMargin}, {kInnerWidth, 226}}, PanelStyle::Well);
-  well.Get<UiRect>()->clipsChildren = true;
-  AddGlow(well, {});
-  AddSunburst(well, {kCentre, {0, 0}, {520, 520}}, WithAlpha(kAmber, 0.4f));
-  ui.unlockedWeaponSprite = AddImage(well, "Weapon", {kCentre, {0, 0}, {500, 200}}, {});
-  AddParagraph(card, "A gift for a promising hunter. You will need it for head shots and lung shots.",
-               {kBottom, {0, 120}, {460, 60}});
+  const WeaponStage stage = AddWeaponStage(card);
+  ui.unlockedWeaponSprite = stage.picture;
+  screen.Add<Refresher>(Refresher::When::Shown, [&name = stage.name] {
+    name.text = GameplayManager::Instance()->weaponsData.at(GameplayManager::kGiftWeapon)->weaponName;
+  });
+  AddLabel(card, "A gift: you will need it for head and lung shots", {kBottom, {0, 118}, {kInnerWidth, 36}},
+           kStrong);
 
   const Action close = [&ui] { ui.ToggleUnlockWeaponPanal(false); };
   PressedByEscape(AddButton(card, "Later", InFooter(kCardWidth, 0, 2), ButtonStyle::Secondary, close));

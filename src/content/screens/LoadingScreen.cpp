@@ -1,5 +1,6 @@
 #include "content/screens/PlayScreenParts.h"
 #include "content/screens/PlayScreens.h"
+#include "content/ui/Logo.h"
 
 namespace content {
 
@@ -7,14 +8,15 @@ using namespace theme;
 
 void BuildLoadingScreen(SceneObject& canvas, Korvel::UIManager& ui) {
   SceneObject& screen = AddHiddenScreen(canvas, "Loading screen", Backdrop::Forest);
-  AddEmblem(screen, Icon::Deer, {kCentre, {0, 190}, {170, 170}});
-  Outlined(AddLabel(screen, "KORVEL HUNT", {kCentre, {0, 46}, {800, 90}}, kDisplay));
+  AddLogo(screen, kCentre, {20, 130}, 1.5f);
 
   // Between the two banners' places.
   constexpr float kInnerWidth = 590;
-  SceneObject& panel = AddPanel(screen, "Progress", {kBottom, {0, 84}, {kInnerWidth + 2 * 24, 136}}, PanelStyle::Glass);
+  SceneObject& panel =
+      AddPanel(screen, "Progress", {kBottom, {0, 84}, {kInnerWidth + 2 * 24, 136}}, PanelStyle::Glass);
   AddLabel(panel, "LOADING", {kTop, {0, -16}, {kInnerWidth, 24}}, kCaption, TextAlign::Left);
-  ui.loadingText = AddLabel(panel, "0%", {kTop, {0, -16}, {kInnerWidth, 24}}, {kStrong.font, kStrong.size, kAmber}, TextAlign::Right);
+  ui.loadingText = AddLabel(panel, "0%", {kTop, {0, -16}, {kInnerWidth, 24}},
+                            {kStrong.font, kStrong.size, kAmber}, TextAlign::Right);
   ui.loadingBar = AddProgressBar(panel, "Bar", {kTop, {0, -48}, {kInnerWidth, 20}});
   ui.tipsText = AddParagraph(panel, "", {kBottom, {0, 10}, {kInnerWidth, 50}}, {kBody.font, 20, kCream});
   ui.loadingTips = {

@@ -4,6 +4,7 @@
 #include "content/kit/Painter.h"
 #include "content/screens/MenuParts.h"
 #include "content/screens/MenuScreens.h"
+#include "content/ui/Logo.h"
 #include "content/ui/Refresher.h"
 #include "content/ui/ScreenButtons.h"
 #include "content/ui/Surfaces.h"
@@ -44,31 +45,6 @@ const Sprite& SideShade() {
                  }));
   })};
   return sprite;
-}
-
-/// The sights that ring the stag in the logo.
-const Sprite& Emblem() {
-  static const Sprite sprite{Paint({120, 120}, 3, [](Painter& painter) {
-    constexpr Vec2 kMiddle{60, 60};
-    const Ink gold = Ink::Vertical(8, theme::kEmber, 112, Rgb(0xffd966));
-    painter.Fill(Shape::Circle(kMiddle, 50), Ink::Vertical(10, theme::kForest, 110, theme::kMoss));
-    painter.Fill(Shape::Circle(kMiddle, 50).Outline(6), gold);
-    for (float angle = 0; angle < 360; angle += 90) {
-      painter.Fill(Shape::Line({kMiddle + Heading(angle) * 43.0f, kMiddle + Heading(angle) * 57.0f}, 5),
-                   gold);
-    }
-  })};
-  return sprite;
-}
-
-void AddLogo(SceneObject& column) {
-  SceneObject& logo = AddGroup(column, "Logo", {kTopLeft, {-8, 0}, {400, 150}});
-  SceneObject& emblem = AddImage(logo, "Emblem", {kMidLeft, {0, 0}, {140, 140}}, Emblem()).Object();
-  AddIcon(emblem, Icon::Deer, {kCentre, {0, 0}, {86, 86}}, theme::kCream);
-  Outlined(AddLabel(logo, "KORVEL", {kMidLeft, {150, 36}, {250, 56}}, {Font::Title, 52, theme::kCream},
-                    TextAlign::Left));
-  Outlined(AddLabel(logo, "HUNT", {kMidLeft, {148, -24}, {250, 84}}, {Font::Title, 80, theme::kAmber},
-                    TextAlign::Left));
 }
 
 void AddBigButtons(SceneObject& column) {
@@ -162,7 +138,7 @@ void BuildMainMenu(SceneObject& canvas, UIManager& ui) {
 
   AddImage(menu, "Shade", {kMidLeft, {0, 0}, {640, 0}}, SideShade()).preserveAspect = false;
   SceneObject& column = AddGroup(menu, "Column", {kMidLeft, {kColumnLeft, 16}, {kColumnWidth, 590}});
-  AddLogo(column);
+  AddLogo(column, kTopLeft, {-8, 0});
   AddBigButtons(column);
   AddServiceButtons(column);
   AddTopBar(menu, ui);

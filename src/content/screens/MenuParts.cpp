@@ -43,4 +43,14 @@ void AddSunburst(SceneObject& parent, Place place, Color color) {
   rays.Add<Refresher>([&rays] { rays.Rotate(kForward, kSunburstTurnRate * Time::UnscaledDelta()); });
 }
 
+WeaponStage AddWeaponStage(SceneObject& card) {
+  SceneObject& stage =
+      AddPanel(card, "Stage", {kTop, {0, -theme::kPopupHeader - 18}, {584, 272}}, PanelStyle::Well);
+  stage.Get<UiRect>()->clipsChildren = true;
+  AddSunburst(stage, {kCentre, {0, 20}, {600, 600}}, WithAlpha(theme::kAmber, 0.3f));
+  AddGlow(stage, {kCentre, {0, 20}, {380, 380}}, Rgb(0xffd98a, 0.55f));
+  return {AddImage(stage, "Weapon", {kCentre, {0, 22}, {480, 240}}, {}),
+          Outlined(AddLabel(stage, "", {kBottom, {0, 10}, {540, 40}}, theme::kHeading))};
+}
+
 }  // namespace content

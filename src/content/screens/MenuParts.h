@@ -12,4 +12,11 @@ void Bob(SceneObject& element, Vec2 reach, float period);
 /// Slowly turning shafts of light, to put behind a prize.
 void AddSunburst(SceneObject& parent, Place place, Color color);
 
+struct WeaponStage {
+  Image& picture;
+  Text& name;
+};
+/// A lit well for a weapon, under the title of a popup. It takes the popup's top 374 units.
+WeaponStage AddWeaponStage(SceneObject& card);
+
 }  // namespace content

@@ -31,15 +31,11 @@ Offer AddOffer(SceneObject& screen, const GameplayManager& hub, std::string titl
   for (const auto& weapon : hub.weaponsData) popup.weaponSprites.push_back(weapon->weaponSpriteForDisplay);
 
   SceneObject& card = Pops(AddPopup(screen, std::move(title), {640, 540}, std::move(onClose)));
-  SceneObject& stage =
-      AddPanel(card, "Stage", {kTop, {0, -theme::kPopupHeader - 18}, {584, 272}}, PanelStyle::Well);
-  stage.Get<UiRect>()->clipsChildren = true;
-  AddSunburst(stage, {kCentre, {0, 20}, {600, 600}}, WithAlpha(theme::kAmber, 0.3f));
-  AddGlow(stage, {kCentre, {0, 20}, {380, 380}}, Rgb(0xffd98a, 0.55f));
-  popup.weaponImg = AddImage(stage, "Weapon", {kCentre, {0, 22}, {480, 240}}, {});
-  Text& name = Outlined(AddLabel(stage, "", {kBottom, {0, 10}, {540, 40}}, theme::kHeading));
-  screen.Add<Refresher>(
-      [&popup, &name, &hub] { name.text = hub.weaponsData.at(popup.currentPopupWeaponIndex)->weaponName; });
+  const WeaponStage stage = AddWeaponStage(card);
+  popup.weaponImg = stage.picture;
+  screen.Add<Refresher>([&popup, &name = stage.name, &hub] {
+    name.text = hub.weaponsData.at(popup.currentPopupWeaponIndex)->weaponName;
+  });
   return {popup, card, AddLabel(card, "", {kBottom, {0, 118}, {584, 36}}, theme::kStrong)};
 }
 

@@ -27,8 +27,6 @@ struct Control {
 std::vector<Control> PressableControls();
 /// The element that would stop a press at this screen position, if any.
 Ref<SceneObject> ElementAt(Vec2 position);
-/// Whether a press could reach this object now.
-bool IsPressable(const SceneObject& object);
 /// The text of every label that is showing, covered or not.
 std::vector<std::string> ShownTexts();
 

@@ -84,12 +84,6 @@ std::vector<Ui::Control> Ui::PressableControls() {
   return controls;
 }
 
-bool Ui::IsPressable(const SceneObject& object) {
-  const std::vector<Stop> stops = FindStops();
-  return std::ranges::any_of(
-      stops, [&](const Stop& stop) { return &stop.rect->Object() == &object && FindOpening(stops, stop); });
-}
-
 Ref<SceneObject> Ui::ElementAt(Vec2 position) {
   const std::vector<Stop> stops = FindStops();
   const Stop* stop = TopmostAt(stops, position);
