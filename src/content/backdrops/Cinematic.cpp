@@ -10,7 +10,6 @@ namespace {
 
 using Korvel::AnimalName;
 
-constexpr uint64_t kSeed = 3;
 constexpr float kFieldOfView = 46;
 /// Under the game's screens, so that the loading screen covers it.
 constexpr int kCanvasOrder = -10;
@@ -41,7 +40,7 @@ struct Shot {
 constexpr Shot kShots[] = {
     {kOpening, kHerd, {{-16, 84}, 15}, {{-4, 116}, 11}, {{0, 300}, 22}, {{0, 300}, 30}},
     {kHerd, kStag, {{6, 52}, 1.3f}, {{-4, 53}, 1.5f}, {{7, 66}, 2.2f}, {{-8, 66}, 2.2f}},
-    {kStag, kEnd, {{5.5f, 9}, 0.8f}, {{-0.5f, 6}, 1.7f}, {{3, 20}, 3.2f}, {{0.2f, 20}, 4.4f}},
+    {kStag, kEnd, {{5.5f, 9}, 0.8f}, {{-0.5f, 6}, 1.2f}, {{3, 20}, 2.6f}, {{0.2f, 20}, 3.3f}},
 };
 
 AnimationTrack CameraMove(const Tableau& tableau) {
@@ -81,7 +80,7 @@ void AddTitles() {
 }  // namespace
 
 void BuildCinematic() {
-  Tableau tableau(kSeed);
+  Tableau tableau;
   for (int i = 0; i < 5; ++i)
     tableau.AddSoarer(Bird::Goose, tableau.At({60.0f - 2 * i, 150}, 14.0f + i % 2), 62, 0.6f - 0.011f * i);
 

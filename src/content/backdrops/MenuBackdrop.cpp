@@ -8,7 +8,6 @@ namespace {
 
 using Korvel::AnimalName;
 
-constexpr uint64_t kSeed = 3;
 constexpr float kFieldOfView = 42;
 /// For the camera's drift to one side and back.
 constexpr float kDriftSeconds = 36;
@@ -16,7 +15,7 @@ constexpr float kDriftSeconds = 36;
 }  // namespace
 
 void BuildMenuBackdrop() {
-  Tableau tableau(kSeed);
+  Tableau tableau;
   tableau.Open({0, 60}, {0, 16}, 7);
   tableau.Open({0, 4}, {1, 12}, 4);
   tableau.AddAnimal(AnimalName::SWAMP_DEER, Stance::Standing, {2.6f, 17}, -112);

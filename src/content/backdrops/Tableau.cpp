@@ -11,21 +11,15 @@
 namespace content {
 namespace {
 
+/// Chosen for its view.
+constexpr uint64_t kSeed = 3;
 constexpr float kAmbienceVolume = 0.35f;
 constexpr float kStrideSeconds = 0.25f;
 constexpr int kKeysPerCircle = 36;
 constexpr float kBankAngle = 16;
 
-SceneObject& AddActor(const Template& model) {
-  SceneObject& actor = SceneObject::Create("Actor");
-  actor.SetLayer(kAnimalLayer);
-  Instantiate(model, &actor);
-  return actor;
-}
-
-}  // namespace
-
-void Animate(SceneObject& object, AnimationTrack track, float seconds, bool looping) {
+/// Makes `object` follow `track` from the moment it is active.
+void Animate(SceneObject& object, AnimationTrack track, float seconds, bool looping = false) {
   object.SetLocalPose(track.Sample(0, object.LocalPose()));
   auto& animation = object.Add<Animation>();
   animation.playAutomatically = true;
@@ -33,8 +27,9 @@ void Animate(SceneObject& object, AnimationTrack track, float seconds, bool loop
       std::make_shared<AnimationClip>(AnimationClip{"act", seconds, looping, {std::move(track)}});
 }
 
-Tableau::Tableau(uint64_t seed)
-    : land_(Habitat::Alpine, TimeOfDay::Day, seed), bearing_(BearingOf(Flat(land_.Lake()))) {}
+}  // namespace
+
+Tableau::Tableau() : land_(Habitat::Alpine, TimeOfDay::Day, kSeed), bearing_(BearingOf(Flat(land_.Lake()))) {}
 
 Vec3 Tableau::At(Vec2 place, float height) const {
   const Vec3 spot = AngleAxis(bearing_, kUp) * Vec3(place.x, 0, place.y);
@@ -76,6 +71,15 @@ void Tableau::AddSoarer(Bird bird, Vec3 center, float radius, float turns) {
     circle.rotation.push_back({share * seconds, FromEuler({0, bearing + 90, -kBankAngle})});
   }
   Animate(AddActor(BirdModel(bird)), std::move(circle), seconds, true);
+}
+
+SceneObject& Tableau::AddActor(const Template& model) {
+  SceneObject& actor = SceneObject::Create("Actor");
+  actor.SetLayer(kAnimalLayer);
+  // Each keeps its own time, or a herd would run in step.
+  Animation& gait = *Instantiate(model, &actor).GetInChildren<Animation>();
+  gait.SetSpeed(gait.defaultClip->name, rng_.Range(0.93f, 1.07f));
+  return actor;
 }
 
 void Tableau::Finish(AnimationTrack move, float seconds, bool looping, float fieldOfView) {

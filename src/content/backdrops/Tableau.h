@@ -6,12 +6,13 @@
 
 #include "content/lands/Land.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/core/Random.h"
 
 namespace content {
 
 class Tableau {
  public:
-  explicit Tableau(uint64_t seed);
+  Tableau();
 
   /// The point `height` above the ground at that place.
   Vec3 At(Vec2 place, float height = 0) const;
@@ -28,11 +29,11 @@ class Tableau {
   void Finish(AnimationTrack move, float seconds, bool looping, float fieldOfView);
 
  private:
+  SceneObject& AddActor(const Template& model);
+
+  Rng rng_;
   Land land_;
   float bearing_;
 };
-
-/// Makes `object` follow `track` from the moment it is active.
-void Animate(SceneObject& object, AnimationTrack track, float seconds, bool looping = false);
 
 }  // namespace content

@@ -11,6 +11,8 @@
 namespace content {
 namespace {
 
+constexpr Color kDayFill = Rgb(0x504838);
+constexpr Color kNightFill = Rgb(0x888480);
 constexpr float kSightStep = 1.5f;
 /// What hangs lower than this is in a walker's way.
 constexpr float kHeadroom = 3;
@@ -44,13 +46,14 @@ void AddFence(SceneObject& parent, Vec3 stand) {
   }
 }
 
-void AddAnimalLight(SceneObject& parent) {
-  SceneObject& lamp = parent.AddChild("AnimalLight");
+/// A light from over the hunter's shoulder, so that no animal is a mere silhouette against the sun or the
+/// moon.
+void AddFillLight(SceneObject& parent, std::string name, Color color) {
+  SceneObject& lamp = parent.AddChild(std::move(name));
   lamp.SetLocalEuler({22, 12, 0});
   auto& light = lamp.Add<Light>();
   light.type = LightType::Directional;
-  light.color = Rgb(0xe8e4e0);
-  light.intensity = 0.62f;
+  light.color = color;
 }
 
 /// Whether the sight line passes through the upright cylinder around the prop's axis.
@@ -99,7 +102,7 @@ void Land::ReserveCorridor(Vec3 from, Vec3 to, float halfWidth) {
   reserved_.push_back({Flat(from), Flat(to), halfWidth});
 }
 
-void Land::Dress(Vec3 center) { dressed_.push_back(Flat(center)); }
+void Land::Dress(Vec3 center) { viewpoints_.push_back(Flat(center)); }
 
 bool Land::IsInSight(Vec3 from, Vec3 to) const {
   const int steps = static_cast<int>(Distance(from, to) / kSightStep);
@@ -133,17 +136,18 @@ SceneObject& Land::Build() {
   for (const Prop& prop : props_) AddCollider(root, prop);
   AddFence(root, Stand());
 
-  Scenery scenery(style_, sky, terrain_, std::make_shared<ShadeMap>(props_, sky.air.towardSun, rng.Next()));
+  Scenery scenery(style_, sky, terrain_,
+                  std::make_shared<ShadeMap>(props_, sky.air.towardSun, viewpoints_, rng.Next()));
   AddSkyline(scenery, rng);
   AddHeavens(scenery, rng);
-  AddProps(scenery, props_);
+  AddProps(scenery, props_, viewpoints_);
   AddGround(scenery, rng);
   AddLake(scenery, rng);
-  AddMeadow(scenery, dressed_, rng);
+  AddMeadow(scenery, viewpoints_, rng);
   scenery.MoveInto(root);
 
   AddDrift(root, night ? style_.nightDrift : style_.dayDrift, OnGround(0, kFenceRadius));
-  if (night) AddAnimalLight(root);
+  AddFillLight(root, night ? "AnimalLight" : "Fill light", night ? kNightFill : kDayFill);
   return root;
 }
 

@@ -63,7 +63,7 @@ class Land {
   /// Keeps trees, rocks and bushes out, crowns included.
   void ReserveClearing(Vec3 center, float radius) { ReserveCorridor(center, center, radius); }
   void ReserveCorridor(Vec3 from, Vec3 to, float halfWidth);
-  /// Grows grass and flowers around `center` as thickly as around the stand: for a camera that comes close.
+  /// Grows thick grass around `center` and keeps the clouds' shadows off it: for a camera that comes close.
   void Dress(Vec3 center);
 
   /// Neither the ground nor, once built, a tree's crown or trunk, a rock or a bush is in the way.
@@ -80,7 +80,8 @@ class Land {
   uint64_t seed_;
   std::shared_ptr<const Terrain> terrain_;
   std::vector<Reservation> reserved_;
-  std::vector<Vec2> dressed_;
+  /// Where cameras come close to the ground: the stand first.
+  std::vector<Vec2> viewpoints_{Vec2(0, 0)};
   std::vector<Prop> props_;
 };
 

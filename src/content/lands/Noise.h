@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/core/Math.h"
 
@@ -20,6 +21,12 @@ inline Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 /// The map's unit vector `bearing` degrees to the right of +Z.
 inline Vec2 Heading(float bearing) { return {std::sin(Radians(bearing)), std::cos(Radians(bearing))}; }
 inline float BearingOf(Vec2 spot) { return Degrees(std::atan2(spot.x, spot.y)); }
+/// How far `spot` is from the nearest of `others`, of which there is at least one.
+inline float DistanceToNearest(Vec2 spot, std::span<const Vec2> others) {
+  float least = glm::distance(spot, others.front());
+  for (const Vec2 other : others.subspan(1)) least = std::min(least, glm::distance(spot, other));
+  return least;
+}
 /// The unit vector at `bearing`, `elevation` degrees above the horizon.
 inline Vec3 Skyward(float bearing, float elevation) {
   const Vec2 level = Heading(bearing) * std::cos(Radians(elevation));

@@ -7,7 +7,7 @@ namespace content {
 namespace {
 
 constexpr int kReflectionRing = -1;
-constexpr float kGrassDrawDistance = 60;
+constexpr float kGrassDrawDistance = 34;
 constexpr float kGrassSway = 0.13f;
 
 struct CoatRow {
@@ -29,8 +29,8 @@ const CoatRow& RowOf(Coat coat) {
       {baked, {24}, 16, true},
       {baked, {110, 300}, 24, true},
       {baked, {}, 12, true, true},
-      {blades, {7, 62}, 12, false, false, true},
-      {blades, {7}, 8, false, true, true},
+      {blades, {7, 56}, 12, false, false, true},
+      {blades, {7, 56}, 8, false, true, true},
       {{.tint = kBright, .shading = Shading::Baked, .blend = Blend::Transparent, .order = -1}},
       {{.shading = Shading::Unlit}, {}, 12, true},
       {{.shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .order = -2}, {}, 1, true},

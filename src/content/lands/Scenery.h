@@ -73,8 +73,8 @@ class Scenery {
 
 void AddGround(Scenery& scenery, Rng& rng);
 void AddLake(Scenery& scenery, Rng& rng);
-void AddProps(Scenery& scenery, const std::vector<Prop>& props);
-/// The grass is thickest around each of `viewpoints`.
+void AddProps(Scenery& scenery, const std::vector<Prop>& props, const std::vector<Vec2>& viewpoints);
+/// The grass is thickest around each of `viewpoints`, and most of all around the first.
 void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng);
 void AddSkyline(Scenery& scenery, Rng& rng);
 void AddHeavens(Scenery& scenery, Rng& rng);

@@ -6,8 +6,8 @@ namespace content {
 namespace {
 
 constexpr int kTuftsAtStand = 5000;
-constexpr int kTuftsAtViewpoint = 1100;
-constexpr int kTuftsInField = 1700;
+constexpr int kTuftsAtViewpoint = 1500;
+constexpr int kTuftsInField = 2200;
 /// Flowers coarser than this have no petals of their own.
 constexpr float kFinestPetals = 1.8f;
 constexpr float kPebbleShare = 0.3f;
@@ -140,20 +140,24 @@ class Gardener {
 
 void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng) {
   Gardener gardener(scenery, rng);
+  // Plants thin out away from the cameras, and broaden to make up for it.
+  const auto grow = [&](Vec2 spot, float coarsest) {
+    gardener.Grow(spot, std::min(0.72f + DistanceToNearest(spot, viewpoints) / 12, coarsest));
+  };
   const auto around = [&](Vec2 center, int tufts, float reach, float widest) {
     for (int i = 0; i < tufts; ++i) {
-      // They thin out with the distance, and broaden to make up for it.
-      const float distance = 1 + reach * (0.3f * rng.Value() + 0.7f * std::pow(rng.Value(), 2.6f));
-      gardener.Grow(center + Heading(rng.Range(-widest, widest)) * distance, 0.75f + distance / 11);
+      const float even = rng.Value();
+      const float distance = 1 + reach * (0.3f * even + 0.7f * std::pow(rng.Value(), 2.6f));
+      grow(center + Heading(rng.Range(-widest, widest)) * distance, 3.4f);
     }
   };
-  around({0, 0}, kTuftsAtStand, 42, 135);
-  for (const Vec2 viewpoint : viewpoints) around(viewpoint, kTuftsAtViewpoint, 22, 180);
+  around(viewpoints.front(), kTuftsAtStand, 42, 135);
+  for (size_t i = 1; i < viewpoints.size(); ++i) around(viewpoints[i], kTuftsAtViewpoint, 22, 180);
 
   // These are for the scope, which would otherwise look at bare ground.
   for (int i = 0; i < kTuftsInField; ++i) {
     const Vec2 heading = Heading(rng.Range(-85.0f, 85.0f));
-    gardener.Grow(heading * rng.Range(30.0f, Land::kFieldRadius * 0.9f), 2.6f);
+    grow(heading * rng.Range(30.0f, Land::kFieldRadius * 0.9f), 2.6f);
   }
 
   for (int i = 0; i < 2500; ++i) {

@@ -12,11 +12,13 @@ constexpr float kCameraRange = 95;
 /// A tree with this much wood in front of it shows only its top.
 constexpr float kThicketDepth = 26;
 
-Detail DetailOf(const Prop& prop) {
-  // What counts is how large it looks, and a rock is much smaller than a tree.
-  const float distance = glm::length(Flat(prop.position)) * (SizeOf(prop.kind).height < 4 ? 1.5f : 1);
-  if (distance < 62) return Detail::Near;
-  if (distance < 165) return Detail::Middle;
+Detail DetailOf(const Prop& prop, const std::vector<Vec2>& viewpoints) {
+  // What counts is how large it looks. Rocks and bushes are small, but any camera may come close to one.
+  const Vec2 spot = Flat(prop.position);
+  const float distance =
+      SizeOf(prop.kind).height < 4 ? 2 * DistanceToNearest(spot, viewpoints) : glm::length(spot);
+  if (distance < 56) return Detail::Near;
+  if (distance < 150) return Detail::Middle;
   return distance < 310 ? Detail::Far : Detail::Speck;
 }
 
@@ -33,7 +35,7 @@ class Stamp {
       return scenery.terrain->Woodedness(spot - Flat(outward_) * (kThicketDepth * share)) > 0.9f;
     };
     if (scenery.style.woodDensity > 0.5f && isThicket(1) && isThicket(0.5f))
-      hiddenBelow_ = size.height * 0.4f;
+      hiddenBelow_ = size.height * 0.5f;
     shadeAbove_ = scenery.shade->CloudsAt(spot);
     shadeBelow_ = 0.7f * scenery.shade->At(spot + Flat(scenery.sky.air.towardSun) *
                                                       (size.crownRadius * prop.scale * 1.4f));
@@ -81,7 +83,7 @@ class Stamp {
 
 }  // namespace
 
-void AddProps(Scenery& scenery, const std::vector<Prop>& props) {
+void AddProps(Scenery& scenery, const std::vector<Prop>& props, const std::vector<Vec2>& viewpoints) {
   // Nearest first, so that the pixels of those behind are never shaded.
   std::vector<const Prop*> ordered;
   for (const Prop& prop : props) ordered.push_back(&prop);
@@ -90,7 +92,7 @@ void AddProps(Scenery& scenery, const std::vector<Prop>& props) {
 
   std::vector<Vertex> stamped;
   for (const Prop* prop : ordered) {
-    const PropModel& model = ModelOf(*prop, DetailOf(*prop));
+    const PropModel& model = ModelOf(*prop, DetailOf(*prop, viewpoints));
     stamped.clear();
     const Stamp stamp(scenery, *prop);
     stamp.Add(model.tinted, Shade(prop->tint, Rng(prop->variant).Range(0.9f, 1.08f)),

@@ -5,7 +5,7 @@ namespace content {
 namespace {
 
 constexpr Color kSnow = Rgb(0xe0e6f2);
-constexpr int kCellsAhead = 30;
+constexpr int kCellsAhead = 32;
 constexpr int kCellsBehind = 16;
 
 /// One mountain: a jittered grid, raised by the range's shape and carved into ridges.
@@ -59,7 +59,8 @@ class Peak {
     const float crags = 0.65f * noise_.Ridged(local, 0.3f) + 0.35f * noise_.Ridged(local, 0.13f);
     switch (range_.shape) {
       case PeakShape::Horn:
-        return std::pow(inward, 0.95f + 0.9f * (1 - spurs)) * (0.66f + 0.42f * crags * crags);
+        return std::pow(inward, 1.05f + 1.0f * (1 - spurs)) *
+               (1.03f - 0.4f * (1 - crags * crags) * Ramp(0, 0.3f, out));
       case PeakShape::Dome: return Ramp(0, 1, inward) * (0.7f + 0.4f * crags);
       case PeakShape::Mesa: {
         const float edge = out + 0.16f * noise_.Ragged(local, 0.35f);

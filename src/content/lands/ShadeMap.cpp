@@ -7,7 +7,7 @@ namespace {
 
 /// Cells keep their smallest size to about this far from the stand.
 constexpr float kEvenReach = 16;
-constexpr float kCloudShade = 0.55f;
+constexpr float kCloudShade = 0.45f;
 constexpr float kFinestShadowDistance = 70;
 
 Vec2 Squeeze(Vec2 spot) { return {std::asinh(spot.x / kEvenReach), std::asinh(spot.y / kEvenReach)}; }
@@ -19,8 +19,9 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
-ShadeMap::ShadeMap(const std::vector<Prop>& props, Vec3 towardSun, uint64_t seed)
-    : clouds_(seed), cells_(kSize * kSize) {
+ShadeMap::ShadeMap(const std::vector<Prop>& props, Vec3 towardSun, std::vector<Vec2> sunnySpots,
+                   uint64_t seed)
+    : clouds_(seed), sunnySpots_(std::move(sunnySpots)), cells_(kSize * kSize) {
   for (const Prop& prop : props) {
     if (!prop.filler && Terrain::IsInField(Flat(prop.position))) Cast(prop, towardSun);
   }
@@ -45,9 +46,8 @@ float ShadeMap::InCell(int column, int row, Vec2 spot) const {
 }
 
 float ShadeMap::CloudsAt(Vec2 spot) const {
-  // The hunter himself always stands in the sun.
-  return kCloudShade * Ramp(0.22f, 0.42f, clouds_.At(spot * Vec2(0.6f, 1), 58)) *
-         Ramp(20, 50, glm::length(spot));
+  const float cover = Ramp(0.25f, 0.45f, clouds_.At(spot * Vec2(0.6f, 1), 58));
+  return cover == 0 ? 0 : kCloudShade * cover * Ramp(16, 44, DistanceToNearest(spot, sunnySpots_));
 }
 
 void ShadeMap::Cast(const Prop& prop, Vec3 towardSun) {

@@ -16,7 +16,8 @@ class ShadeMap {
   /// Cells each way.
   static constexpr int kSize = 768;
 
-  ShadeMap(const std::vector<Prop>& props, Vec3 towardSun, uint64_t seed);
+  /// No cloud shades the ground near `sunnySpots`.
+  ShadeMap(const std::vector<Prop>& props, Vec3 towardSun, std::vector<Vec2> sunnySpots, uint64_t seed);
 
   /// Where a spot on the field is on the map, from 0 to 1 each way.
   static Vec2 UvOf(Vec2 spot);
@@ -34,6 +35,7 @@ class ShadeMap {
   void Soften(int step);
 
   Noise clouds_;
+  std::vector<Vec2> sunnySpots_;
   std::vector<uint8_t> cells_;
 };
 

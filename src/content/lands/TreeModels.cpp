@@ -15,13 +15,13 @@ PropModel MakeConifer(Detail detail, Rng& rng, float snow) {
   constexpr float kTop = 18;
   TreeShop shop(detail, rng, kDarkBark);
   shop.Limb({kRoot, kUp * 6.0f}, 0.49f, 0.3f);
-  const int tiers = shop.Choose(8, 5, 3, 1);
+  const int tiers = shop.Choose(8, 5, 4, 2);
   const float width = rng.Range(3.5f, 4.3f);
   for (int tier = 0; tier < tiers; ++tier) {
     const float up = static_cast<float>(tier) / (tiers + 0.35f);
     const float base = Lerp(detail == Detail::Speck ? 0 : kLowest, kTop, up);
     const float tip = tier + 1 == tiers ? kTop : std::min(base + (kTop - kLowest) * 1.9f / tiers, kTop - 1);
-    shop.Skirt(base, tip, width * (1 - up * 0.92f), shop.Choose(7, 5, 6, 5), snow);
+    shop.Skirt(base, tip, width * (1 - up * 0.92f), shop.Choose(7, 5, 4, 3), snow);
   }
   return shop.Finish();
 }
@@ -31,7 +31,7 @@ PropModel MakeConifer(Detail detail, Rng& rng, float snow) {
 PropModel MakeSpruce(Detail detail, Rng& rng) { return MakeConifer(detail, rng, 0); }
 
 PropModel MakeSnowySpruce(Detail detail, Rng& rng) {
-  return MakeConifer(detail, rng, detail == Detail::Speck ? 0.45f : 0.84f);
+  return MakeConifer(detail, rng, detail == Detail::Speck ? 0.65f : 0.84f);
 }
 
 PropModel MakePine(Detail detail, Rng& rng) {

@@ -41,17 +41,11 @@ void TreeShop::Limb(const std::vector<Vec3>& path, float startRadius, float endR
 
 void TreeShop::Clump(Vec3 center, Vec3 radii) {
   const size_t first = leaves_.Data().vertices.size();
-  if (detail_ == Detail::Speck) {
-    leaves_.Within({center, AngleAxis(rng_.Range(0.0f, 90.0f), kUp), radii}, [&] {
-      leaves_.Lathe({{0.95f, -0.8f}, {0.95f, 0.35f}, {0, 1}}, 5);
-    });
-  } else {
-    leaves_.Within({center, kNoRotation, radii}, [&] {
-      leaves_.Within({.rotation = FromEuler({rng_.Range(0.0f, 90.0f), rng_.Range(0.0f, 90.0f), 0})}, [&] {
-        leaves_.Blob(kZero, Vec3(detail_ == Detail::Near ? 1 : 1.12f), detail_ == Detail::Near, 0.17f);
-      });
-    });
-  }
+  const bool fine = detail_ == Detail::Near;
+  const Quat tumble = FromEuler({rng_.Range(0.0f, 90.0f), rng_.Range(0.0f, 90.0f), 0});
+  leaves_.Within({center, kNoRotation, radii}, [&] {
+    leaves_.Within({.rotation = tumble}, [&] { leaves_.Blob(kZero, Vec3(fine ? 1 : 1.12f), fine, 0.17f); });
+  });
   const float mood = rng_.Range(-0.1f, 0.1f);
   for (size_t i = first; i < leaves_.Data().vertices.size(); ++i) {
     Vertex& vertex = leaves_.Data().vertices[i];
@@ -60,16 +54,17 @@ void TreeShop::Clump(Vec3 center, Vec3 radii) {
 }
 
 void TreeShop::Skirt(float base, float tip, float radius, int points, float snow) {
-  // Up close every other corner is a notch between two branches.
-  const bool notched = detail_ <= Detail::Middle;
-  const int corners = notched ? 2 * points : points;
+  // Every other corner is a notch between two branches.
+  const int corners = 2 * points;
   const float start = rng_.Range(0.0f, 360.0f);
   std::vector<Vec3> rim;
   std::vector<Color> shades;
   for (int i = 0; i < corners; ++i) {
-    const bool notch = notched && i % 2 == 1;
+    const bool notch = i % 2 == 1;
     const float height = base + (tip - base) * (notch ? 0.2f : rng_.Range(-0.07f, 0.05f));
-    rim.push_back(Around(start + 360.0f * i / corners, radius * (notch ? 0.62f : 1), 0) + kUp * height);
+    rim.push_back(
+        Around(start + 360.0f * i / corners, radius * (notch ? Choose(0.62f, 0.62f, 0.7f, 0.8f) : 1), 0) +
+        kUp * height);
     shades.push_back(LeafShade(notch ? 0.45f : rng_.Range(0.8f, 1.0f)));
   }
 
