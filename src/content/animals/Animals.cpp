@@ -91,7 +91,7 @@ Template AnimalModel(AnimalName species, Stance stance) {
 
 Template BirdModel(Bird bird, Stance stance) { return Model(bird, kStanceMotions[static_cast<int>(stance)]); }
 
-std::shared_ptr<Material> XRayBodyMaterial() { return XRayMaterial({0.2f, 0.85f, 1.5f, 0.62f}, 0); }
+std::shared_ptr<Material> XRayBodyMaterial() { return XRayMaterial({0.35f, 1.25f, 1.9f, 0.72f}, 0); }
 
 /// Brighter than white can be, since the x-ray shading dims whatever faces the eye.
 std::shared_ptr<Material> XRayOrgansMaterial() { return XRayMaterial({2.3f, 0.62f, 0.3f, 1}, 1); }

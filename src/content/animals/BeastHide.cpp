@@ -22,7 +22,7 @@ Rib Collar(const Species& species) {
   const Torso& torso = species.torso;
   const float depth = 1 - torso.chest;
   const float drop = std::max(0.0f, species.neck.set - 0.38f) * depth;
-  return {{torso.length * 0.37f, 0.995f - drop * 0.6f},
+  return {{torso.length * 0.37f, 0.995f - drop * 0.35f},
           {torso.length * 0.49f, torso.chest + depth * 0.24f - drop * 0.8f},
           Lerp(torso.width, species.neck.base.x, 0.4f),
           {kChestBone, kNeckBone, 0.15f}};
@@ -42,7 +42,7 @@ Shell BodyShell(const Species& species) {
            rib(-0.14f, Lerp(t.croup, t.back, 0.55f), Lerp(t.flank, t.belly, 0.5f),
                (t.hipWidth + t.width) * 0.48f, 0.15f),
            rib(0, t.back, t.belly, t.width, 0.5f),
-           rib(0.15f, Lerp(t.back, 1.0f, 0.65f), Lerp(t.belly, t.chest, 0.85f), t.width, 0.9f),
+           rib(0.15f, Lerp(t.back, 1.0f, 0.76f), Lerp(t.belly, t.chest, 0.85f), t.width, 0.9f),
            {{t.length * 0.27f, 1}, {t.length * 0.34f, t.chest}, t.width * 0.95f, {kChestBone}},
            Collar(species)},
           TrunkOutline()};

@@ -57,7 +57,7 @@ std::vector<HitZone> FitZones(const Species& species, const Skeleton& skeleton) 
   const Vec3 reach{width + kMargin / 2, lungs.radii.y + kMargin, lungs.radii.z};
   zones.push_back(Block(LUNGSSHOT, kChestBone, lungs.center - reach, lungs.center + reach));
 
-  const float sweep = 0.08f + torso.flank * 0.12f;
+  const float sweep = 0.06f + torso.flank * 0.12f + species.legs.shin;
   for (const int leg : {kForelegBone, kHindLegBone}) {
     const Vec3 knee = skeleton.Joint(leg + kLower);
     const float outer = knee.x + species.legs.forearm;

@@ -38,6 +38,8 @@ void DropRepeats(std::vector<Keyframe<Value>>& keys) {
 
 }  // namespace
 
+const char* ClipName(Motion motion) { return kClipNames[static_cast<int>(motion)]; }
+
 Poses RestOf(const std::vector<Bone>& bones) {
   Poses poses;
   for (const Bone& bone : bones)
@@ -54,7 +56,7 @@ std::shared_ptr<const AnimationClip> Creature::ClipOf(Motion motion) const {
   if (const auto baked = clips_.find(motion); baked != clips_.end()) return baked->second;
 
   const Performance performance = perform(motion);
-  AnimationClip clip{kClipNames[static_cast<int>(motion)], performance.length, performance.looping};
+  AnimationClip clip{ClipName(motion), performance.length, performance.looping};
   for (const Bone& bone : bones) clip.tracks.push_back({bone.name});
 
   Poses means(kSharedBoneCount);

@@ -64,6 +64,8 @@ enum class Motion {
   RunRightHeadDeath,
 };
 
+const char* ClipName(Motion motion);
+
 /// A movement as a function, before it is baked into keys.
 struct Performance {
   float length;

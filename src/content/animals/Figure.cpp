@@ -1,5 +1,6 @@
 #include "content/animals/Figure.h"
 
+#include "content/animals/OwnRhythm.h"
 #include "content/animals/SlopeFollower.h"
 #include "platform/animation/Animation.h"
 #include "platform/rendering/Renderer.h"
@@ -10,6 +11,8 @@ Figure AddFigure(SceneObject& root, const Creature& creature) {
   Figure figure{root.AddChild("Model")};
   figure.model->SetLocalScale(Vec3(creature.size));
   figure.model->Add<SlopeFollower>(Vec2(0.15f, 0.25f) * creature.traits.length);
+
+  root.Add<OwnRhythm>();
 
   const Poses rest = RestOf(creature.bones);
   for (const Bone& bone : creature.bones) {

@@ -17,7 +17,7 @@ struct Figure {
   std::vector<Ref<SceneObject>> headgear;
 };
 
-/// At rest, in its first skin and its finest headgear.
+/// At rest, in its first skin and its finest headgear. The caller adds the root's `Animation`.
 Figure AddFigure(SceneObject& root, const Creature& creature);
 /// A figure that performs `motion` whenever it is active.
 void AddDisplayFigure(SceneObject& root, const Creature& creature, Motion motion);

@@ -114,7 +114,9 @@ void AddLooks(SceneObject& root, const Figure& figure, const Creature& creature)
   looks.skinTextures = creature.skins;
   looks.randomVisibleObjects = figure.headgear;
   if (creature.organs) {
-    looks.organsRendrer = figure.model->AddChild("Organs").Add<Renderer>(creature.organs);
+    // They cost no draw until the x-ray view gives them its material.
+    const auto unseen = std::make_shared<Material>(Material{.tint = kClear, .blend = Blend::Transparent});
+    looks.organsRendrer = figure.model->AddChild("Organs").Add<Renderer>(creature.organs, unseen);
     looks.organsRendrer->bones = figure.bones;
   }
   SceneObject& lamp = root.AddChild("Lamp", kUp * (creature.traits.height + 1));

@@ -26,10 +26,10 @@ std::span<const Species> GoatsCattleAndSwine() {
        {1.14f, .975f, 1, .52f, .515f, .6f, .19f, .17f}, {.38f, 46, {.115f, .15f}, {.072f, .088f}}, kGoatHead,
        {.12f, .03f, 78}, kGoatLegs, {.16f, {.025f, .032f, .022f}, 58},
        {0x8a8e94, 0x948c80},
-       {{kBody, kSoot, {.38f, 1}, {.62f, 1}, .025f}, {kBody, kCream, {0, .9f}, {.7f, 1}, .02f},
+       {{kBody, 0x3a3634, {.38f, 1}, {.62f, 1}, .035f}, {kBody, kCream, {0, .9f}, {.7f, 1}, .02f},
         {kBody, kCream, {0, .2f}, {.2f, 1}}, {kLegs, kCream, {.3f, 1}, {.5f, 1}}, {kLegs, kSoot, {.24f, 1}, {0, .36f}},
         {kLegs, kCream, {.46f, .54f}, {0, 1}, .02f}, {kNeck, 0x34302e, {0, .75f}, {.72f, 1}, .1f},
-        {kHead, 0x44403e, {.4f, .82f}, {0, .24f}, .08f}, {kJaw, kCream}, {kTail, kSoot, {.4f, 1}},
+        {kHead, 0x44403e, {.4f, .82f}, {0, .24f}, .08f}, {kJaw, 0xd6d0c2}, {kTail, kSoot, {.4f, 1}},
         {kEars, kCream, {.1f, .9f}, {0, .27f}}, kNose},
        {}, &kBharalHorns},
 
@@ -56,7 +56,7 @@ std::span<const Species> GoatsCattleAndSwine() {
 
       {BISON, "Bison", Family::Cattle, {Alpine, Snow}, 2.5f,
        {1.14f, .87f, .8f, .32f, .37f, .46f, .215f, .15f}, {.24f, -6, {.16f, .26f}, {.11f, .15f}, .52f},
-       {.33f, {.105f, .125f}, {.056f, .056f}, .56f, .055f, 52}, {.075f, .026f, 88, .5f},
+       {.35f, {.118f, .138f}, {.064f, .064f}, .56f, .055f, 52}, {.075f, .026f, 88, .5f},
        {.14f, .062f, .03f, .19f, .27f}, {.34f, {.014f, .012f, .028f}, 78},
        {0x644630, 0x584030},
        {{kBody, 0x8c6234, {.62f, 1}, {0, .62f}, .06f}, {kForelegs, 0x8c6234, {0, .15f}},

@@ -31,8 +31,7 @@ constexpr Mark kEyeShadow{kHead, 0x3a2c24, {.53f, .65f}, {.2f, .28f}, .1f, Oval}
 
 std::vector<Tufts> BearShag() {
   return {{kNeck, {.15f, .7f}, {.6f, 1}, 7, .16f, .1f, {0, -.4f, -1}},
-          {kHead, {.2f, .34f}, {.42f, .8f}, 4, .13f, .08f, {0, -.3f, -1}},
-          {kForelegs, {.2f, .34f}, {.8f, 1}, 3, .13f, .07f, {0, -1, -.2f}}};
+          {kHead, {.2f, .34f}, {.42f, .8f}, 4, .13f, .08f, {0, -.3f, -1}}};
 }
 
 std::vector<Tufts> WolfRuff() {

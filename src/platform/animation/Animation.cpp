@@ -19,18 +19,17 @@ float Animation::Length(std::string_view name) const {
 }
 
 void Animation::SetSpeed(std::string_view name, float speed) {
-  auto clip = GetClip(name);
-  if (!clip) return;
-  AddClip(std::move(clip));
-  entries_.back().speed = std::max(0.0f, speed);
-  if (IsPlaying(name)) playingSpeed_ = entries_.back().speed;
+  Entry* entry = Find(name);
+  if (!entry) return;
+  entry->speed = std::max(0.0f, speed);
+  if (IsPlaying(name)) playingSpeed_ = entry->speed;
 }
 
-float Animation::Speed(std::string_view name) const {
-  for (const Entry& entry : entries_) {
-    if (entry.clip->name == name) return entry.speed;
-  }
-  return 1;
+void Animation::SetPhase(std::string_view name, float share) {
+  Entry* entry = Find(name);
+  if (!entry) return;
+  entry->phase = Clamp01(share);
+  if (IsPlaying(name)) Seek(entry->phase * entry->clip->length);
 }
 
 void Animation::Play() {
@@ -38,10 +37,11 @@ void Animation::Play() {
 }
 
 void Animation::CrossFade(std::string_view name, float seconds) {
-  auto clip = GetClip(name);
-  if (!clip || IsPlaying(name)) return;
-  playingSpeed_ = Speed(name);
-  Begin(std::move(clip), seconds);
+  const Entry* entry = Find(name);
+  if (!entry || IsPlaying(name)) return;
+  playingSpeed_ = entry->speed;
+  Begin(entry->clip, seconds);
+  Seek(entry->phase * entry->clip->length);
 }
 
 void Animation::Sample(std::string_view name, float time) {
@@ -51,4 +51,11 @@ void Animation::Sample(std::string_view name, float time) {
 void Animation::OnEnable() {
   ClipPlayer::OnEnable();
   if (playAutomatically && !IsPlaying()) Play();
+}
+
+Animation::Entry* Animation::Find(std::string_view name) {
+  for (Entry& entry : entries_) {
+    if (entry.clip->name == name) return &entry;
+  }
+  return defaultClip && defaultClip->name == name ? &entries_.emplace_back(Entry{defaultClip}) : nullptr;
 }

@@ -28,7 +28,8 @@ class Animation : public ClipPlayer {
   float Length(std::string_view name) const;
   /// How fast that clip runs, now and whenever it is played again. Never below 0.
   void SetSpeed(std::string_view name, float speed);
-  float Speed(std::string_view name) const;
+  /// The share of that clip at which it starts from now on. If it is playing, it jumps there.
+  void SetPhase(std::string_view name, float share);
 
   // A clip that is already playing just goes on: `Stop` first to have it start again.
 
@@ -52,7 +53,11 @@ class Animation : public ClipPlayer {
   struct Entry {
     std::shared_ptr<const AnimationClip> clip;
     float speed = 1;
+    float phase = 0;
   };
+
+  /// Null when there is no such clip.
+  Entry* Find(std::string_view name);
 
   std::vector<Entry> entries_;
   float playingSpeed_ = 1;

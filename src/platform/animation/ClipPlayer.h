@@ -21,6 +21,7 @@ class ClipPlayer : public Component {
 
   /// Starts `clip` from its beginning, taking `fade` seconds to get there from the present pose.
   void Begin(std::shared_ptr<const AnimationClip> clip, float fade);
+  void Seek(float time) { time_ = time; }
   /// Leaves the objects as they are.
   void End() { clip_.reset(); }
   /// Null once a clip that does not loop has shown its last frame.

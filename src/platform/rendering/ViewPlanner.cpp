@@ -125,12 +125,13 @@ void ViewPlanner::Consider(const Renderer& renderer) {
   const Layer layer = renderer.Object().GetLayer();
   if (!HasLayer(camera_.cullingMask, layer) || !renderer.mesh || renderer.mesh->vertices.empty()) return;
   if (renderer.highQualityOnly && Quality::Level() == QualityLevel::Low) return;
+  const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
+  if (material.blend != Blend::Opaque && material.tint.a <= 0) return;
   const Bounds box = WorldBounds(renderer);
   const float distance = DistanceTo(box, view_.eye);
   if (distance > renderer.drawDistance * magnification_ || !frustum_.Touches(box)) return;
 
-  PlannedMesh planned{renderer.mesh, renderer.material ? renderer.material.get() : &kPlainMaterial,
-                      WorldMatrices(renderer)};
+  PlannedMesh planned{renderer.mesh, &material, WorldMatrices(renderer)};
   planned.distance = distance;
   if (planned.material->shading == Shading::Lit) planned.lights = LightsOn(box, layer);
 

@@ -48,8 +48,9 @@ TEST_F(AnimationTest, ASingleClipHoldsItsLastPoseAndALoopGoesRound) {
   EXPECT_FALSE(animation.IsPlaying());
   EXPECT_EQ(X(), 1);
 
+  animation.SetPhase("round", 0.5f);
   animation.Play("round");
-  Run(1.25f);
+  Run(0.75f);
   EXPECT_TRUE(animation.IsPlaying("round"));
   EXPECT_NEAR(X(), 0.25f, 0.04f);
 }
