@@ -39,7 +39,8 @@ std::vector<Ref<GenericAnimal>> Release(int count) {
     for (int point = 0; point < 3; ++point)
       walk.waypoints.push_back(route.AddChild("Point", SpotInField(rng)));
 
-    const Template source = content::QuarryTemplate(species[i % species.size()], content::Role::Roams);
+    const Template source =
+        content::QuarryTemplate(species[i % species.size()], content::Role::Roams, /*toughness=*/1);
     SceneObject& animal = Instantiate(source, walk.waypoints.front()->Position());
     GameplayManager::Instance()->AddAnimalToSpawnedList(animal);
     herd.push_back(animal.Get<GenericAnimal>());
