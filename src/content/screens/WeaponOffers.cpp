@@ -6,6 +6,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/WeaponLalachUI.h"
+#include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
 
 namespace content {
 namespace {
@@ -50,10 +51,11 @@ WeaponLalachUI& AddPostLevelOffers(SceneObject& canvas, UIManager& ui, const Gam
   const Offer loan = AddOffer(AddScreen(root, "TryWeaponOffer"), hub, "Try it for free", moveOn);
   loan.line.text = "Watch a video and take it on your next hunt";
   AddButton(loan.card, "No thanks", kLeftButton, ButtonStyle::Secondary, moveOn);
-  AddButton(loan.card, "Try it", kRightButton, ButtonStyle::Video, [moveOn, &popup = loan.popup] {
-    // The completed screen waits behind the video, in case the video fails.
-    moveOn();
-    popup.GetOneTimeWeapon();
+  AddButton(loan.card, "Try it", kRightButton, ButtonStyle::Video,
+            Calls(loan.popup, &InAppPopupUI::GetOneTimeWeapon));
+  // The offer stays up until its video has paid, so that it can be tried again if the video fails.
+  KorvelRemoteAds::AdNetworks::OnRewardGiven->Add(&offers, [moveOn, &popup = loan.popup] {
+    if (popup.IsLive()) moveOn();
   });
   offers.tryForOneLevelUI = loan.popup;
 

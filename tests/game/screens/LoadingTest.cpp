@@ -2,6 +2,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/BackgroundMusic.h"
 #include "game/KorvelGameplayKit/Scripts/UI/DailyRewards.h"
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
+#include "game/weapons/playercontroller.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
@@ -80,6 +81,35 @@ TEST_F(LoadingTest, ADoubleTapStartsOneLoadAndTheLevelFollowsIt) {
   EXPECT_EQ(Screens().levelNoText->text, "level 1");
   EXPECT_FALSE(Screens().xRayButton->IsActive());
   EXPECT_FALSE(BackgroundMusic::Instance());
+}
+
+TEST_F(LoadingTest, ALoadThatOvertakesAnotherSetsUpOneLevel) {
+  Launch();
+  Hub().LoadLevel(0);
+  Run(0.5f);
+  EnterLevel(1);
+  EXPECT_EQ(Scenes::FindAll<playercontroller>(Search::IncludeInactive).size(), 1);
+}
+
+TEST_F(LoadingTest, ADragOrTheWheelComesToRestOnAPage) {
+  Launch();
+  Press("Play");
+  const auto page = [] {
+    return List().levelButtonsScrollRect->GetNormalizedPosition() / LevelSelectionUI::kPageStep;
+  };
+  Input::PostFinger(0, Input::FingerPhase::Down, {900, 360});
+  for (float x = 900; x > 700; x -= 20) {
+    Input::PostFinger(0, Input::FingerPhase::Move, {x, 360});
+    Frames();
+  }
+  Input::PostFinger(0, Input::FingerPhase::Up, {700, 360});
+  Run(1);
+  EXPECT_NEAR(page(), 1, 0.001);
+  Input::PostMousePosition({640, 360});
+  Frames();
+  Input::PostWheel(1);
+  Run(1);
+  EXPECT_NEAR(page(), 0, 0.001);
 }
 
 TEST_F(LoadingTest, ThePromotionComesAtTheFifthLevelStartAndThenEveryFourth) {

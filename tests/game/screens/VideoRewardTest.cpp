@@ -85,6 +85,7 @@ TEST_F(VideoRewardTest, AWeaponIsLentAfterTheTripledCoinsAndThenOfferedForGood) 
   EXPECT_EQ(Hub().totalCoins, 3 * Hub().CurrentLevel->reward);
   WatchVideo("Try it");
   StartFromIntro();
+  EXPECT_FALSE(CanPress("Try it"));
   EXPECT_EQ(Hub().weaponIndex, 7);
   EXPECT_EQ(Prefs::GetInt("CURRENTPLAYERPREFAB"), 0);
 
@@ -104,10 +105,12 @@ TEST_F(VideoRewardTest, AWeaponIsLentAfterTheTripledCoinsAndThenOfferedForGood) 
   EXPECT_TRUE(CanPress("Watch ad"));
 }
 
-TEST_F(VideoRewardTest, WithNothingToOfferOrNoVideoWatchedTheCompletedScreenFollows) {
+TEST_F(VideoRewardTest, TheCompletedScreenFollowsADeclinedOfferOrNoneAtAll) {
   Launch();
   TripleTheCoins();
   AbandonVideo("Try it");
+  EXPECT_EQ(Hub().weaponIndex, 0);
+  Press("No thanks");
   EXPECT_TRUE(CanPress("Next level"));
   Screens().storeUIScript->UnlockAllWeapons();
   TripleTheCoins();

@@ -234,6 +234,7 @@ class UIManager : public Singleton<UIManager> {
   Ref<AudioSource> myAudioSource;
   Ref<DailyRewards> dailyRewardPanel;
   std::shared_ptr<SceneLoad> sceneAsync;
+  SequenceHandle levelStart;
   SequenceHandle xRayHint;
 };
 

@@ -123,13 +123,15 @@ void UIManager::EndLoadingScreen() {
 }
 
 void UIManager::SceneAsync_completed(SceneLoad&) {
+  // A level that was still waiting to start has just been replaced, and must not be set up in this scene.
+  levelStart.Stop();
   if (!*isGameStarted) {
     StartTheGame();
   } else if (IsMainmenuSceneLoaded() || IsStartingCutsceneLoaded()) {
     UpdateUI(UIState::MAIN_MENU);
     ShowBannarRect(false);
   } else {
-    StartSequence(DelayedLevelStart());
+    levelStart = StartSequence(DelayedLevelStart());
   }
 }
 
