@@ -18,7 +18,7 @@ class Hunter {
  public:
   static constexpr float kReactionSeconds = 0.3f;
   /// How far the aim may be off, in degrees.
-  static constexpr float kAimError = 0.12f;
+  static constexpr float kAimError = 0.25f;
 
   explicit Hunter(uint64_t seed) : rng_(seed) {}
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <string>
 #include <vector>
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -46,11 +45,12 @@ Names WaysOn(int level, int weapon) {
 
 }  // namespace
 
-void PressToward(int level, int weapon) {
-  Names names = UIManager::Instance() && GameplayManager::Instance() ? WaysOn(level, weapon) : Names{};
+std::string WayToward(int level, int weapon) {
+  Names names = WaysOn(level, weapon);
   // Failing those, something lies over them.
   names.insert(names.end(), {"Close", "Later", "Collect", "No thanks"});
-  std::ranges::any_of(names, [](const std::string& name) { return Hands::Press(name); });
+  const auto way = std::ranges::find_if(names, [](const std::string& name) { return Hands::Find(name).has_value(); });
+  return way == names.end() ? "" : *way;
 }
 
 }  // namespace Menus

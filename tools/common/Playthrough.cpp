@@ -113,9 +113,14 @@ void Playthrough::GoToHunt(int level) {
                         std::ranges::count(LevelSelectionUI::kPreciseWeapons, options_.weapon) > 0;
   const int weapon = admitted ? options_.weapon : GameplayManager::kGiftWeapon;
   const double start = Time::Real();
+  std::string seen;
   for (int frame = 1; State() != UIState::IN_GAME; ++frame) {
     if (Time::Real() - start > kLongestWayToAHunt) GiveUp("on the way to the hunt");
-    if (frame % kFramesBetweenPresses == 0) Menus::PressToward(level, weapon);
+    if (frame % kFramesBetweenPresses == 0) {
+      // A control is pressed one reaction after it was first seen.
+      const std::string way = Menus::WayToward(level, weapon);
+      seen = way == seen && Hands::Press(way) ? "" : way;
+    }
     Frame();
   }
 }
