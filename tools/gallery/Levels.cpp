@@ -1,4 +1,4 @@
-// Levels as the player meets them: the intro, the first view, the trophy and the missed shot.
+// Levels as the player meets them: the intro, the first view, the pause, the trophy and the missed shot.
 #include <fmt/core.h>
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -40,6 +40,11 @@ void ShootLevel(Gallery& gallery, int number, bool lost) {
   gallery.Shoot(name + "-start");
 
   if (lost) {
+    UIManager::Instance()->UpdateUI(Korvel::UIState::PAUSED);
+    PressOn(studio, [] { return Hands::Find("Resume").has_value(); });
+    studio.Run(0.5f);
+    gallery.Shoot(name + "-paused");
+
     hub->StartSequence(hub->LevelFailed(Korvel::LevelFailType::ENEMY_FARAR));
     studio.Run(2.8f);
     gallery.Shoot(name + "-missed");

@@ -13,6 +13,7 @@ constexpr float kShoreMargin = 3;
 /// Even the smallest animal shows above this.
 constexpr float kLowestTarget = 0.4f;
 constexpr float kRoomToGraze = 5;
+constexpr float kBend = 40;
 constexpr float kPathHalfWidth = 2.5f;
 constexpr float kSightHalfWidth = 1.5f;
 constexpr float kVolumeHeight = 120;
@@ -46,7 +47,10 @@ std::vector<Vec3> Field::WalkFrom(Vec3 home) {
   // Toward the middle of the view first, where there is the most room.
   float heading = BearingOf(home) + (home.x < 0 ? 90 : -90);
   for (int i = 0; i < kTries && walk.size() < 3; ++i) {
-    const float turn = rng.Range(-1.0f, 1.0f) * (25 + 3 * i);
+    // The second leg always bends: an animal sent straight back the way it came is slow to turn round, and
+    // walks backwards meanwhile.
+    const float wander = rng.Range(-1.0f, 1.0f) * (20 + 3 * i);
+    const float turn = walk.size() == 1 ? wander : wander + std::copysign(kBend, wander);
     const Vec3 step = AngleAxis(heading + turn, kUp) * kForward * rng.Range(10.0f, 14.0f);
     const Vec3 next = land.OnGround(walk.back().x + step.x, walk.back().z + step.z);
     if (!IsGoodGround(next)) continue;

@@ -195,6 +195,8 @@ SceneObject& AddHunter(SceneObject& parent, HunterPose pose, int weapon) {
   const Posture& posture = PostureOf(pose);
 
   SceneObject& hunter = AddPart(parent, "Hunter", kZero, figure.legs);
+  // The animals are larger than life, and he must not look a child beside them.
+  hunter.SetLocalScale(Vec3(1.15f));
   SceneObject& chest = AddPart(hunter, "Chest", kWaist, figure.chest);
   AddPart(chest, "Head", kNeck, figure.head);
   AddPart(chest, "Left arm", kLeftShoulder, Sleeve(posture.left));

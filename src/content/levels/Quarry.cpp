@@ -47,7 +47,7 @@ GenericAnimal& Release(const Template& source, Field& field, const std::vector<V
   return animal;
 }
 
-float HeadingOf(const std::vector<Vec3>& route) { return BearingOf(route.back() - route.front()); }
+float HeadingOf(const std::vector<Vec3>& route) { return BearingOf(route.at(1) - route.front()); }
 
 void AddEscapeZones(Field& field, const std::vector<Vec3>& runnersPoints) {
   for (const float side : {-1.0f, 1.0f}) {

@@ -41,27 +41,35 @@ std::vector<Trophy> TrophiesOf(const LevelPlan& plan) {
   return trophies;
 }
 
+/// Shaded at the top, so that a caption reads against snow too.
+SceneObject& AddCaptionCanvas(SceneObject& parent) {
+  SceneObject& canvas = AddCanvas(parent, "Captions", kLevelCanvasOrder).Object();
+  AddScreen(canvas, "Shade", Backdrop::Shade);
+  return canvas;
+}
+
 SceneObject& AddCaption(SceneObject& parent, std::string text) {
   return Outlined(AddLabel(parent, std::move(text), {kTop, {0, -36}, {900, 84}}, theme::kDisplay)).Object();
 }
 
 void AddTrophy(HunterScene& scene, const Stage& stage, const LevelPlan& plan, int weapon) {
   SceneObject& piece = stage.AddSetPiece(scene.Object(), "Trophy");
-  SceneObject& canvas = AddCanvas(scene.Object(), "Trophy canvas", kLevelCanvasOrder).Object();
+  SceneObject& canvas = AddCaptionCanvas(scene.Object());
   scene.levelCompleteObject = piece;
   scene.hunterCanvas = canvas;
   PressedByEscape(AddButton(canvas, "Skip", {kBottomRight, {-theme::kMargin, theme::kMargin}, {200, 64}},
                             ButtonStyle::Glass, Calls(scene, &HunterScene::SkipScene), Icon::Next));
 
-  stage.Put(AddHunter(piece, HunterPose::Cheering, weapon), {0.9f, 1.6f}, 188);
+  stage.Put(AddHunter(piece, HunterPose::Cheering, weapon), {-0.9f, 0.3f}, 168);
   for (const Trophy& trophy : TrophiesOf(plan)) {
     // Each species has its own camera, since a moose needs more room than a duck.
     SceneObject& group = piece.AddChild(std::string(trophy.traits.displayName));
-    stage.Put(Instantiate(trophy.model, &group), {0, 0}, 122);
-    const float distance = std::max(6.0f, trophy.traits.length * 2.1f);
-    stage.AddCamera(group, {.focus = {0.1f, 1.05f, 0.5f},
-                            .distance = distance,
-                            .pitch = 12,
+    const float length = trophy.traits.length;
+    stage.Put(Instantiate(trophy.model, &group), {0.36f * length - 0.4f, 0}, 122);
+
+    stage.AddCamera(group, {.focus = {0.3f * length - 0.7f, 1.25f, 0},
+                            .distance = std::max(6.4f, 1.8f * length),
+                            .pitch = 8,
                             .fromYaw = 16,
                             .toYaw = -14,
                             .seconds = kTrophySeconds + 1});
@@ -96,14 +104,14 @@ void AddMissedShot(HunterScene& scene, const Stage& stage, AnimalName runner, in
   run.defaultClip = std::make_shared<AnimationClip>(
       AnimationClip{.name = "getaway", .length = kGetawaySeconds, .tracks = {getaway}});
 
-  const Vec3 shoulder = stage.Ground({-0.6f, -3.6f}) + kUp * 1.2f;
+  const Vec3 shoulder = stage.Ground({-0.6f, -3.6f}) + kUp * 1.4f;
   stage.AddCamera(piece, {.focus = shoulder,
-                          .distance = 5.2f,
+                          .distance = 5.8f,
                           .pitch = 3,
                           .fromYaw = -18,
                           .toYaw = 34,
                           .seconds = kGetawaySeconds});
-  AddCaption(AddCanvas(piece, "Missed shot canvas", kLevelCanvasOrder).Object(), "It got away!");
+  AddCaption(AddCaptionCanvas(piece), "It got away!");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ SceneObject& AddPreview(SceneObject& intro, const Stage& stage, const LevelPlan&
 void AddBriefing(LevelIntroCutscene& intro, int index, const LevelPlan& plan, const Korvel::Level& goals) {
   SceneObject& canvas = AddCanvas(intro.Object(), "Level info", kLevelCanvasOrder).Object();
   intro.levelInfoCanvas = canvas;
-  SceneObject& screen = AddScreen(canvas, "Briefing", Backdrop::None);
+  SceneObject& screen = AddScreen(canvas, "Briefing", Backdrop::Shade);
   Outlined(AddLabel(screen, std::string(StarOf(plan).displayName), {kTopLeft, {44, -32}, {640, 60}},
                     theme::kTitle, TextAlign::Left));
 

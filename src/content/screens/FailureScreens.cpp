@@ -42,7 +42,7 @@ SceneObject& AddReason(SceneObject& parent, const Reason& reason) {
 }
 
 SceneObject& AddFailureCard(SceneObject& canvas, std::string name) {
-  return Pops(AddPopup(AddHiddenScreen(canvas, std::move(name), Backdrop::Forest), "Hunt failed", kCardSize));
+  return Pops(AddPopup(AddHiddenScreen(canvas, std::move(name), Backdrop::Dim), "Hunt failed", kCardSize));
 }
 
 void AddRetry(SceneObject& card, UIManager& ui, Place place) {

@@ -19,9 +19,10 @@ struct KeyLine {
 };
 
 constexpr KeyLine kKeys[] = {
-    {"W A S D", "Move"},   {"Mouse", "Look"},  {"Left click", "Fire"}, {"Right click", "Aim"}, {"Wheel", "Scope zoom"},
-    {"R", "Reload"},       {"G", "Grenade"},   {"V", "Melee"},         {"Q", "Next weapon"},   {"Shift", "Sprint"},
-    {"C", "Crouch"},       {"Space", "Jump"},  {"X", "X-ray"},         {"Esc", "Pause, back"},
+    {"W A S D", "Move"},     {"Mouse", "Look"},      {"Left click", "Fire"}, {"Right click", "Aim"},
+    {"Wheel", "Scope zoom"}, {"R", "Reload"},        {"G", "Grenade"},       {"V", "Melee"},
+    {"Q", "Next weapon"},    {"Shift", "Sprint"},    {"C", "Crouch"},        {"Space", "Jump"},
+    {"X", "X-ray"},          {"Esc", "Pause, back"},
 };
 
 void AddKeyList(SceneObject& card) {
@@ -47,15 +48,19 @@ Place InColumn(int index) {
 }  // namespace
 
 void BuildPauseScreen(SceneObject& canvas, UIManager& ui) {
-  SceneObject& screen = AddHiddenScreen(canvas, "Pause screen", Backdrop::Forest);
+  SceneObject& screen = AddHiddenScreen(canvas, "Pause screen", Backdrop::Dim);
   screen.Add<ShowInerstitial>().screenType = ShowInerstitial::ScreenType::PAUSE;
   SceneObject& card = Pops(AddPopup(screen, "Paused", kCardSize));
 
-  Button& resume = AddButton(card, "Resume", InColumn(0), ButtonStyle::Primary, Calls(ui, &UIManager::ResumeGame), Icon::Play);
+  Button& resume = AddButton(card, "Resume", InColumn(0), ButtonStyle::Primary,
+                             Calls(ui, &UIManager::ResumeGame), Icon::Play);
   SwitchesTo(PressedByEscape(resume), UIState::IN_GAME);
-  AddButton(card, "Restart", InColumn(1), ButtonStyle::Secondary, Calls(ui, &UIManager::OnNextOrFailLevel), Icon::Retry);
-  SwitchesTo(AddButton(card, "Settings", InColumn(2), ButtonStyle::Secondary, nullptr, Icon::Settings), UIState::SETTINGS);
-  SwitchesTo(AddButton(card, "Main menu", InColumn(3), ButtonStyle::Secondary, nullptr, Icon::Home), UIState::MAIN_MENU);
+  AddButton(card, "Restart", InColumn(1), ButtonStyle::Secondary, Calls(ui, &UIManager::OnNextOrFailLevel),
+            Icon::Retry);
+  SwitchesTo(AddButton(card, "Settings", InColumn(2), ButtonStyle::Secondary, nullptr, Icon::Settings),
+             UIState::SETTINGS);
+  SwitchesTo(AddButton(card, "Main menu", InColumn(3), ButtonStyle::Secondary, nullptr, Icon::Home),
+             UIState::MAIN_MENU);
   AddKeyList(card);
   ui.pausedUI = screen;
 }

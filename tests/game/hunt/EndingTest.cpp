@@ -1,5 +1,6 @@
 // The ways an attempt ends, and what happens when an ending is cut short.
 #include "game/KorvelGameplayKit/Utils/BulletCam.h"
+#include "game/weapons/playercontroller.h"
 #include "platform/time/Time.h"
 #include "tests/game/hunt/HuntTest.h"
 
@@ -228,6 +229,20 @@ TEST_F(EndingTest, AKillHeldBackByTheBulletCameraOutlivesItsAnimal) {
   Run(1.2f);
   EXPECT_EQ(Hub().totalBirdsKill, 1) << "the second pellet must not kill it again";
   EXPECT_TRUE(Scenes::FindByName("Moose"));
+}
+
+TEST_F(EndingTest, DyingWhileTheLastBulletFliesIsALossWithTheKillCounted) {
+  PlayWithHerd(0, 1);
+  BulletCam::Instance()->isFollowing = true;
+  Hub().playerController->Damage(1000);
+  ASSERT_TRUE(RunUntil([] { return !Hub().IsHuntOn(); }, 1));
+  Shoot(animals[0]);
+  BulletCam::Instance()->isFollowing = false;
+  Run(4);
+  EXPECT_EQ(Screens().uiState, UIState::HEALTH_FAILED);
+  EXPECT_EQ(Scenes::ActiveName(), "Slope");
+  EXPECT_EQ(Hub().totalBirdsKill, 1);
+  EXPECT_EQ(Hub().totalCoins, 0);
 }
 
 TEST_F(EndingTest, AKillHeldBackNeverCountsInTheNextLevel) {

@@ -65,6 +65,20 @@ TEST_F(SetupTest, ASkippedVideoRunningOutNeitherLosesTheRigNorInterruptsPlay) {
   }
 }
 
+TEST_F(SetupTest, TheWorldIsHiddenBehindTheTimeUpOfferAndShownAgainWithExtraTime) {
+  Ref<SceneObject> world;
+  Play(0, [&] {
+    AddAnimal({OnGround(0, 30)});
+    world = SceneObject::Create("World");
+    world->SetTag("WorldObjectToHide");
+  });
+  EXPECT_FALSE(Shows(UIState::TIMEUP_FAILED, kTimeLimit + 2));
+  ASSERT_TRUE(Shows(UIState::TIMEUP_FAILED, 1.5f));
+  EXPECT_FALSE(world->IsActive());
+  Hub().RewardExtraTime();
+  EXPECT_TRUE(world->IsActive());
+}
+
 TEST_F(SetupTest, AWaypointSetHasOneCursorThatWalksToAndFro) {
   const auto walk = [](WaypointHolder& set, int steps) {
     std::vector<float> visited;
