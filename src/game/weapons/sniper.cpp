@@ -16,7 +16,7 @@ Sequence sniper::setfire() {
   // After the last round the reload works the bolt.
   if (!isLastRound) {
     const float boltTime = WorkBolt();
-    StartSequence(ejectshell(shellejectdelay));
+    StartSequence(Ejectshell(shellejectdelay));
     co_await WaitSeconds(boltTime);
   }
   myanimation->Stop();

@@ -13,6 +13,7 @@ class sniper : public WeaponController {
   /// The magazine.
   Ref<SceneObject> clipShell;
 
+  Sequence Ejectshell(float waitTime) { return ejectshell(waitTime); }
   Sequence deactivateShell(float waitTime);
 
  protected:
