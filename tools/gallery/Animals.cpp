@@ -49,16 +49,22 @@ class Sheet {
 
   /// `bearing` is 0 from the front and 90 from the animal's right; `extent` is the height that fits the
   /// picture.
-  Bitmap& Shoot(Vec3 target, float extent, float bearing, float elevation = 6) {
+  void Shoot(Vec3 target, float extent, float bearing, float elevation = 6) {
     const float distance = extent / 2 / std::tan(Radians(kFieldOfView / 2));
     camera_->Object().SetPosition(target + FromEuler({-elevation, bearing, 0}) * kForward * distance);
     camera_->Object().LookAt(target);
-    return cells_.emplace_back(ScreenCapture::Capture());
+    cells_.push_back(ScreenCapture::Capture());
   }
 
-  Bitmap& ShootWhole(const AnimalTraits& traits, float bearing, float margin = 1.4f) {
+  void ShootWhole(const AnimalTraits& traits, float bearing, float margin = 1.4f) {
     const float extent = std::max(traits.height, traits.length * 0.72f) * margin;
-    return Shoot({0, extent * 0.42f, traits.length * 0.08f}, extent, bearing);
+    Shoot({0, extent * 0.42f, traits.length * 0.08f}, extent, bearing);
+  }
+
+  void ShootFromEye(float distance) {
+    camera_->fieldOfView = 65;
+    camera_->Object().SetLocalPose({{0, 1.75f, distance}, FromEuler({0, 180, 0})});
+    cells_.push_back(ScreenCapture::Capture());
   }
 
   /// Tints each pixel of the latest picture by the zone that a shot through it would strike.
@@ -121,7 +127,7 @@ void ShootSpecies(Gallery& gallery, const std::string& name, const std::vector<A
   for (const AnimalName species : list) {
     sheet.Show(AnimalModel(species, stance));
     if (stance == Stance::Lying) {
-      sheet.Shoot({0, 0.6f, TraitsOf(species).length * 0.1f}, TraitsOf(species).length * 0.95f, -75, 10);
+      sheet.Shoot({0, 0.6f, TraitsOf(species).length * 0.1f}, TraitsOf(species).length * 0.95f, 80, 10);
     } else {
       sheet.ShootWhole(TraitsOf(species), 68, 1.5f);
     }
@@ -175,6 +181,19 @@ void ShootClips(Gallery& gallery, const std::string& name, AnimalName species) {
   sheet.Hang();
 }
 
+/// Each attacker at the height of its strike, as the hunter sees it.
+void ShootAttacks(Gallery& gallery) {
+  if (!gallery.Wants("animals-attacks")) return;
+  Sheet sheet(gallery, "animals-attacks", {400, 360}, 4);
+  for (const AnimalName species : SpeciesIn()) {
+    if (!TraitsOf(species).predator) continue;
+    sheet.Show(AnimalTemplate(species));
+    sheet.subject->Get<Animation>()->Sample("attack", 0.45f);
+    sheet.ShootFromEye(sheet.subject->Get<Korvel::GenericAnimal>()->attackDistance);
+  }
+  sheet.Hang();
+}
+
 void ShootXRay(Gallery& gallery) {
   if (!gallery.Wants("animals-xray")) return;
   Sheet sheet(gallery, "animals-xray", {480, 380}, 4);
@@ -210,6 +229,7 @@ const Album album("animals", [](Gallery& gallery) {
   ShootClips(gallery, "animals-clips-deer", AnimalName::AXIS_DEER);
   ShootClips(gallery, "animals-clips-tiger", AnimalName::BENGAL_TIGER);
   ShootClips(gallery, "animals-clips-bear", AnimalName::BROWN_BEAR);
+  ShootAttacks(gallery);
   ShootXRay(gallery);
 });
 

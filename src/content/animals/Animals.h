@@ -45,6 +45,7 @@ std::vector<Bird> BirdsOf(Habitat habitat);
 Template AnimalTemplate(Korvel::AnimalName species);
 Template BirdTemplate(Bird bird);
 
+/// `Lying` is laid out for a picture, which is best taken from the animal's right.
 enum class Stance { Standing, Grazing, Walking, Running, Alert, Lying };
 
 /// The best specimen of a species, for trophies, menus and cinematics: it has no wits and no colliders, stays

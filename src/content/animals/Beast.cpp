@@ -11,7 +11,10 @@ constexpr float kHornAges[] = {0.72f, 0.86f, 1};
 /// What every coat gets last of all.
 std::vector<Mark> WithCommonMarks(const Species& species) {
   std::vector<Mark> marks = species.marks;
-  marks.push_back({kJaw, 0x8c3a3c, {0, 0.85f}, {0, 0.3f}, 0.02f});
+  // The mouth: dark lips, the tongue and the palate.
+  marks.push_back({kJaw, 0x30201e, {0, 1}, {0, 0.4f}, 0.03f});
+  marks.push_back({kJaw, 0x84343a, {0, 0.8f}, {0, 0.22f}, 0.03f});
+  marks.push_back({kHead, 0x5a2426, {0.58f, 0.84f}, {0.86f, 1}, 0.02f});
   if (species.legs.paw == 0) marks.push_back({kLegs, 0x29221e, {0.89f, 1}, {0, 1}, 0.008f});
   return marks;
 }

@@ -108,10 +108,11 @@ Posture Dying(const Death& death, const Posture& end, float t) {
 }
 
 /// As a hunter lays his trophy out: on its chest, legs gathered, chin on the ground and horns upright.
+/// The head is turned to its right.
 Posture LaidOut(const Species& species, const Skeleton& skeleton, const Footprint& footprint) {
   Posture posture;
   posture.shift.y = -std::min(species.torso.chest, species.torso.belly) - Footprint::kSink;
-  posture.body = {-25 * (species.torso.flank - species.torso.chest), 0, -7};
+  posture.body = {-25 * (species.torso.flank - species.torso.chest), 0, 7};
   posture.ears = Vec2(-12);
   for (int i = 0; i < kLegCount; ++i) {
     // Hoofed animals kneel; all other shins lie forward along the ground.
@@ -128,13 +129,13 @@ Posture LaidOut(const Species& species, const Skeleton& skeleton, const Footprin
   const auto isClear = [&](const std::function<bool(int)>& limb) {
     return footprint.Lowest(skeleton.Bend(posture), limb) > -Footprint::kSink;
   };
-  for (posture.neck = {species.neck.angle + 20, -22, 0}; posture.neck.x > -40; posture.neck.x -= 2) {
-    posture.head = {18 - species.head.pitch * 0.7f - posture.neck.x, -12,
-                    20 * std::sin(Radians(posture.neck.x))};
+  for (posture.neck = {species.neck.angle + 20, 26, 0}; posture.neck.x > -40; posture.neck.x -= 2) {
+    posture.head = {18 - species.head.pitch * 0.7f - posture.neck.x, 14,
+                    -24 * std::sin(Radians(posture.neck.x))};
     if (isClear(IsHead)) break;
   }
-  posture.tailTip = {-species.tail.curl * 0.45f, 45, 0};
-  for (posture.tail.y = 30; posture.tail.x < 90 && !isClear(IsTail);) posture.tail.x += 3;
+  posture.tailTip = {-species.tail.curl * 0.45f, -45, 0};
+  for (posture.tail.y = -30; posture.tail.x < 90 && !isClear(IsTail);) posture.tail.x += 3;
   return posture;
 }
 

@@ -55,13 +55,25 @@ void AddEye(MeshBuilder& builder, const Species& species, const Shell& head) {
   });
 }
 
-void AddFang(MeshBuilder& builder, const Species& species, const Shell& head) {
-  const float length = species.head.muzzle.y * 0.6f;
-  const Vec3 root = head.PositionAt(0.77f, 0.78f) + kUp * (length * 0.3f);
+void AddTeethAndClaws(MeshBuilder& builder, const Species& species, const std::vector<Shell>& hide,
+                      int side) {
+  const auto spike = [&](Vec3 root, Vec3 reach, int bone) {
+    builder.bones = OnSide({bone}, side);
+    builder.Cone(root - reach * 0.25f, root + reach * 0.75f, Length(reach) * 0.26f, 3);
+  };
   builder.Within({}, [&] {
-    builder.bones = {kHeadBone};
+    const float fang = species.head.muzzle.y * 0.66f;
     builder.color = Rgb(0xf6f0de);
-    builder.Cone(root, root - kUp * length, length * 0.26f, 3);
+    spike(ShellOf(hide, kHead).PositionAt(0.79f, 0.8f), -kUp * fang, kHeadBone);
+    spike(ShellOf(hide, kJaw).PositionAt(0.64f, 0.3f), kUp * (fang * 0.75f), kJawBone);
+
+    if (species.family != Family::Bear) return;
+    builder.color = Rgb(0xcfc2a4);
+    const Vec3 toe = ShellOf(hide, kForelegs).PositionAt(0.93f, 0);
+    for (const float across : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+      const Vec3 offset = Vec3(across * 0.4f, 0, -across * across * 0.14f) * species.legs.shin;
+      spike(toe + offset, {0, -0.025f, 0.06f}, kForelegBone + kFoot);
+    }
   });
 }
 
@@ -94,14 +106,26 @@ void AddTufts(MeshBuilder& builder, const Tufts& tufts, const Shell& shell, int 
 
 /// Leans each facet's normals toward those of its neighbours: the planes still show, but the body looks
 /// round.
-void Soften(Mesh& mesh) {
+void Soften(Mesh& mesh, const std::vector<Shell>& hide) {
   std::map<std::tuple<float, float, float>, Vec3> sums;
   const auto sumAt = [&](const Vertex& vertex) -> Vec3& {
     return sums.try_emplace({vertex.position.x, vertex.position.y, vertex.position.z}, kZero).first->second;
   };
   for (const Vertex& vertex : mesh.vertices) sumAt(vertex) += vertex.normal;
+  // The top of a leg is lit as the flank beneath it, which hides the seam.
+  const Shell& body = ShellOf(hide, kBody);
+  for (const Part leg : {kForelegs, kHindLegs}) {
+    for (const auto& ring : std::span(ShellOf(hide, leg).Rings()).first(2)) {
+      for (const auto& corner : ring) {
+        const Vec2 place = body.PlaceBeside(corner.position);
+        for (const Vec3 side : {Vec3(1), Vec3(-1, 1, 1)}) {
+          sumAt({corner.position * side}) = body.OutwardAt(place.x, place.y) * side;
+        }
+      }
+    }
+  }
   for (Vertex& vertex : mesh.vertices)
-    vertex.normal = Normalized(vertex.normal + Normalized(sumAt(vertex)) * 0.9f);
+    vertex.normal = Normalized(vertex.normal + Normalized(sumAt(vertex)) * 1.1f);
 }
 
 std::shared_ptr<const Mesh> Skinned(MeshBuilder& builder, const Skeleton& skeleton) {
@@ -124,11 +148,11 @@ std::shared_ptr<const Mesh> BuildBody(const Species& species, const Skeleton& sk
       if (shell.GetPart() & kPairedParts) AddPairedShell(builder, shell, side);
     }
   });
-  Soften(builder.Data());
+  Soften(builder.Data(), hide);
   builder.Mirrored([&](int side) {
     for (const Tufts& tufts : species.tufts) AddTufts(builder, tufts, ShellOf(hide, tufts.part), side);
     AddEye(builder, species, ShellOf(hide, kHead));
-    if (species.predator && !species.horns) AddFang(builder, species, ShellOf(hide, kHead));
+    if (species.predator && species.legs.paw > 0) AddTeethAndClaws(builder, species, hide, side);
   });
   return Skinned(builder, skeleton);
 }

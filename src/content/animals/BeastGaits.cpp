@@ -152,12 +152,12 @@ Posture Attack(const Species& species, float t) {
   const float leg = species.torso.flank;
   const float gather = Pulse(t, 0, 0.2f, 0.42f), lunge = Pulse(t, 0.2f, 0.48f, 0.95f);
   posture.shift = {0, -0.04f * leg - 0.08f * gather * leg, (0.26f * lunge - 0.1f * gather) * leg};
-  posture.ears = Vec2(-40);
+  posture.ears = Vec2(-22);
   posture.tail = {species.tail.droop * 0.5f, 22 * Wave(t), 0};
   posture.tailTip.y = 25 * Wave(t - 0.2f);
   if (species.legs.paw == 0) {
-    const float toss = Pulse(t, 0.4f, 0.56f, 0.9f);
-    posture.neck.x = (12 + species.neck.angle * 0.5f) * Pulse(t, 0, 0.36f, 0.7f) - 14 * toss;
+    const float toss = Pulse(t, 0.32f, 0.52f, 0.9f);
+    posture.neck.x = (12 + species.neck.angle * 0.5f) * Pulse(t, 0, 0.28f, 0.56f) - 14 * toss;
     posture.head = {12 * gather - 24 * toss, 0, 20 * toss};
     posture.jaw = 16 * toss;
     return posture;
@@ -165,9 +165,10 @@ Posture Attack(const Species& species, float t) {
   const float rear = Pulse(t, 0.15f, 0.42f, 0.85f);
   posture.body.x = -20 * rear;
   posture.shift.y += 0.3f * species.torso.length * std::sin(Radians(20 * rear));
-  posture.neck.x = 14 * rear + 6 * gather;
-  posture.head = {-8 * lunge, 0, 10 * lunge};
-  posture.jaw = 10 + 28 * Pulse(t, 0.1f, 0.42f, 0.66f);
+  // It keeps its eyes on the hunter, however high it rears.
+  posture.neck.x = 18 * rear + 6 * gather;
+  posture.head = {6 * (species.size - 1) * rear - 3 * lunge, 0, 10 * lunge};
+  posture.jaw = 9 + 25 * Pulse(t, 0.1f, 0.42f, 0.66f);
   for (const int fore : {kRightFore, kLeftFore}) {
     const float swipe = fore == kRightFore ? Pulse(t, 0.18f, 0.42f, 0.72f) : rear * 0.5f;
     posture.feet[fore] = {.step = Vec2(0.75f, 0.62f) * (leg * swipe),

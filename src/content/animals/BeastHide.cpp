@@ -3,8 +3,6 @@
 namespace content::animals {
 namespace {
 
-Vec2 SideView(Vec3 point) { return {point.z, point.y}; }
-
 /// A circle made squarer, and wider at the bottom than at the top by `sag`.
 Outline Barrel(int sides, float sag) {
   Outline outline = Circle(sides);
@@ -88,7 +86,7 @@ Shell HeadShell(const Head& head, const Skeleton& skeleton) {
                Lerp(width, head.muzzle.x, 0.7f)),
            rib(Lerp(head.stop, 1.0f, 0.7f), bridge + 0.004f, lip - 0.003f, head.muzzle.x * 1.06f),
            rib(0.975f, bridge - 0.003f, lip + 0.003f, head.muzzle.x * 0.86f), rib(1, nose, nose, 0)},
-          Barrel(12, -0.06f)};
+          Barrel(12, 0.1f)};
 }
 
 Shell JawShell(const Head& head, const Skeleton& skeleton) {
@@ -96,12 +94,12 @@ Shell JawShell(const Head& head, const Skeleton& skeleton) {
     return HeadRib(skeleton, forward, top, bottom, width, kJawBone);
   };
   const float lip = LipLine(head), chin = lip - std::min(head.muzzle.y * 0.5f, 0.035f),
-              teeth = lip + head.muzzle.y * 0.55f;
+              teeth = lip + head.muzzle.y * 0.6f;
   return {kJaw,
           {rib(head.stop * 0.55f, -head.skull.y * 0.3f, -head.skull.y * 0.95f, head.skull.x * 0.55f),
-           rib(head.stop + 0.05f, teeth, Lerp(-head.skull.y, chin, 0.65f), head.muzzle.x * 1.1f),
-           rib(0.9f, teeth, chin, head.muzzle.x * 0.82f), rib(0.96f, lip, lip, 0)},
-          Barrel(8, 0)};
+           rib(head.stop + 0.05f, teeth, Lerp(-head.skull.y, chin, 0.65f), head.muzzle.x * 0.98f),
+           rib(0.9f, teeth, chin, head.muzzle.x * 0.76f), rib(0.96f, lip, lip, 0)},
+          Barrel(8, -0.12f)};
 }
 
 Shell EarShell(const Ears& ears, const Skeleton& skeleton) {

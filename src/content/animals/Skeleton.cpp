@@ -8,7 +8,6 @@ constexpr float kPollShare = 0.16f;
 
 // Legs are solved in the side view, as (z, y). An angle there is a pitch from straight up.
 
-Vec2 SideView(Vec3 vector) { return {vector.z, vector.y}; }
 float AngleOf(Vec2 vector) { return std::atan2(vector.x, vector.y); }
 Vec2 Toward(float angle) { return {std::sin(angle), std::cos(angle)}; }
 Quat Pitched(float radians) { return AngleAxis(Degrees(radians), kRight); }

@@ -29,6 +29,8 @@ constexpr int FirstBoneOf(int leg) {
   return (IsFore(leg) ? kForelegBone : kHindLegBone) + leg % 2 * kBonesPerSide;
 }
 
+inline Vec2 SideView(Vec3 point) { return {point.z, point.y}; }
+
 /// How an animal holds itself, as departures from standing square. Turns are (pitch, yaw, roll).
 struct Posture {
   struct Foot {

@@ -88,7 +88,7 @@ std::span<const Species> DeerAndAntelopes() {
       {BLACK_BUCK_DEER, "Blackbuck", Family::Antelope, {Savanna}, 1.5f,
        kGazelleTorso, {.44f, 58, {.08f, .112f}, {.054f, .066f}}, {.315f, {.072f, .081f}, {.035f, .038f}, .54f, .032f, 20},
        {.16f, .034f, 62}, kGazelleLegs, {.15f, {.018f, .024f, .018f}, 60},
-       {0x3c2e27, 0x543a28},
+       {0x48382f, 0x5e422c},
        {{kBody, 0xfaf5ea, {0, 1}, {.57f, 1}, .015f}, kRump, {kLegs, 0xfaf5ea, {.2f, 1}, {.62f, 1}},
         {kLegs, 0xd9bd92, {.5f, 1}, {0, 1}, .1f}, {kNeck, 0x9a6432, {.2f, 1}, {0, .25f}, .12f}, kUnderTail,
         {kHead, 0xfaf5ea, {.42f, .62f}, {.19f, .44f}, .04f, Oval}, {kHead, 0xfaf5ea, {.76f, 1}, {0, 1}, .02f},

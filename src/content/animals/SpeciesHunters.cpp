@@ -24,8 +24,7 @@ constexpr Legs kWolfLegs{.15f, .06f, .035f, .22f, .3f, .05f};
 constexpr Tail kWolfTail{.62f, {.038f, .082f, .062f}, 58, 12};
 
 constexpr uint32_t kSnow = 0xf7f2e6, kSoot = 0x1f1a18, kAmber = 0xe2a82a;
-constexpr Mark kNose{kHead, 0x171312, {.855f, 1}, {0, .44f}, .012f};
-constexpr Mark kClaws{kLegs, 0x2a2420, {.94f, 1}, {0, .3f}, .015f, Stripes, .02f, .9f};
+constexpr Mark kNose{kHead, 0x171312, {.86f, 1.2f}, {-1.1f, 1.1f}, .015f, Oval};
 constexpr Mark kEyeShadow{kHead, 0x3a2c24, {.53f, .65f}, {.2f, .28f}, .1f, Oval};
 // clang-format on
 
@@ -50,7 +49,7 @@ std::span<const Species> BearsCatsAndDogs() {
        {0x7a5030, 0x66442c, 0x8c6238},
        {{kBody | kNeck, 0xb48c58, {0, 1}, {0, .35f}, .25f, Mottle, .04f, .85f},
         Between(kBody | kLegs, 0x3e2a1c, -1, .38f, .2f), {kHead, 0xb08c60, {.62f, 1}, {0, 1}, .08f}, {kJaw, 0xa07e56},
-        {kEars, 0x3e2a1c, {.1f, .8f}, {0, .25f}}, kClaws, kNose},
+        {kEars, 0x3e2a1c, {.1f, .8f}, {0, .25f}},  kNose},
        BearShag(), nullptr, kDarkEye, true},
 
       {BEAR_RARE, "Spirit Bear", Family::Bear, {Snow}, 2.1f,
@@ -59,14 +58,14 @@ std::span<const Species> BearsCatsAndDogs() {
        {0xf0e6cc, 0xe9d8b0},
        {{kBody | kNeck, 0xd9b878, {0, 1}, {0, .3f}, .25f, Mottle, .05f, .7f},
         Between(kBody | kLegs, 0xc9b48c, -1, .3f, .2f), {kHead, 0xcdb690, {.66f, 1}, {0, 1}, .08f},
-        {kEars, 0x9a8468, {.1f, .8f}, {0, .25f}}, kClaws, kNose},
+        {kEars, 0x9a8468, {.1f, .8f}, {0, .25f}},  kNose},
        BearShag(), nullptr, kDarkEye, true},
 
       {BLACK_BEAR, "Black Bear", Family::Bear, {Forest, Alpine, Snow}, 1.7f,
        kBearTorso, {.35f, 12, {.205f, .24f}, {.16f, .17f}}, {.47f, {.175f, .168f}, {.068f, .07f}, .6f, .125f, 14},
        {.165f, .068f, 30, 1}, kBearLegs, kBearTail,
-       {0x37353b, 0x443832},
-       {{kBody | kNeck | kHead, 0x52505c, {0, 1}, {0, .3f}, .25f, Mottle, .05f, .7f},
+       {0x403e46, 0x4e4038},
+       {{kBody | kNeck | kHead, 0x686674, {0, 1}, {0, .3f}, .25f, Mottle, .05f, .7f},
         {kHead, 0xb48e62, {.62f, 1}, {0, 1}, .05f}, {kJaw, 0xa07e56}, {kEars, 0x5a4a44, {.1f, .8f}, {0, .25f}}, kNose},
        BearShag(), nullptr, 0x8a5420, true},
 
@@ -74,10 +73,10 @@ std::span<const Species> BearsCatsAndDogs() {
        {1.3f, 1, 1, .45f, .42f, .5f, .23f, .23f}, {.38f, 28, {.175f, .21f}, {.135f, .15f}},
        {.42f, {.172f, .165f}, {.072f, .07f}, .64f, .13f, 12}, {.1f, .042f, 55, 1}, {.21f, .1f, .066f, .21f, .22f, .12f},
        {.07f, {.03f, .034f, .026f}, 55},
-       {0x2a272a},
+       {0x38343a},
        {{kBody | kNeck, 0x46444c, {0, 1}, {0, .25f}, .25f}, {kNeck, 0xf0a83c, {-.05f, .5f}, {.52f, 1.48f}, .03f, Oval},
-        {kNeck, 0x2a272a, {.18f, .7f}, {.72f, 1.28f}, .03f, Oval}, {kHead, 0xc4a47c, {.57f, 1}, {0, 1}, .06f},
-        {kJaw, 0xd2ac78}, {kLegs, 0xb8a488, {.94f, 1}, {0, .3f}, .015f}, kNose},
+        {kNeck, 0x38343a, {.18f, .7f}, {.72f, 1.28f}, .03f, Oval}, {kHead, 0xc4a47c, {.57f, 1}, {0, 1}, .06f},
+        {kJaw, 0xd2ac78},  kNose},
        {}, nullptr, kDarkEye, true, true},
 
       {BENGAL_TIGER, "Bengal Tiger", Family::Cat, {Forest, Savanna}, 1.65f,

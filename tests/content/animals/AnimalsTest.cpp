@@ -189,6 +189,17 @@ TEST_F(AnimalsTest, EveryDeathEndsLyingOnTheGround) {
   });
 }
 
+TEST_F(AnimalsTest, ATrophyRestsOnTheGroundFromItsFirstMoment) {
+  for (int i = 0; i < kAnimalNameCount; ++i) {
+    const auto species = static_cast<AnimalName>(i);
+    SceneObject& trophy = Instantiate(AnimalModel(species, Stance::Lying));
+    const float height = TraitsOf(species).height;
+    EXPECT_LT(trophy.FindDescendant("Chest_M")->Position().y, height * 0.4f) << trophy.Name();
+    const float lowest = Lowest(Drawn(*trophy.GetInChildren<Renderer>()));
+    EXPECT_TRUE(lowest < 0 && lowest > -0.2f * height) << trophy.Name() << " " << lowest;
+  }
+}
+
 TEST_F(AnimalsTest, BirdsCanBeHitAndLandFlat) {
   ForEach(Kinds::Birds, [&](const AnimalTraits&) {
     EXPECT_TRUE(ZoneAt(animal->spineBone->Position()));
