@@ -50,6 +50,7 @@ std::vector<Stop> Stops() {
       {"level-info", LEVEL_SELECTION, "Level 1"},
       {"wrong-weapon", LEVEL_SELECTION, nullptr, Opens(&UIManager::lowWeaponUI)},
       {"store", STORE},
+      {"store-locked", STORE, "Weapon 7"},
       {"vehicles", STORE, "Vehicles"},
       {"settings", SETTINGS},
       {"paused", PAUSED},

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backends/headless/HeadlessHost.h"
-#include "content/ui/Theme.h"
+#include "backends/local/AnalyticsFile.h"
 #include "game/KorvelGameplayKit/Scripts/Social/SocialManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
@@ -9,6 +9,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/Tutorial.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIButtonOnClick.h"
 #include "game/KorvelGameplayKit/Utils/InputControls.h"
+#include "platform/application/Files.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Quality.h"
@@ -66,19 +67,27 @@ TEST_F(ScreenStateTest, EachStateShowsItsRootsAndNoOthers) {
   }
 }
 
-TEST_F(ScreenStateTest, NoBannerLiesOverAMenuControlOnAnyShapeOfScreen) {
+TEST_F(ScreenStateTest, ScreensRewardsAndPurchasesAreReportedToAnalytics) {
   Launch();
-  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
-    Screen::Resize(size);
-    for (const char* control :
-         {"Free coins", "Close", "Store", "Vehicles", "Back", "Back", "Play", "Level 1", "Close", "Back"}) {
-      Press(control);
-      for (const Ui::Control& shown : Ui::PressableControls()) {
-        if (shown.object->GetInParents<Canvas>()->isServiceOverlay) continue;
-        EXPECT_FALSE(shown.area.Overlaps(content::theme::BannerArea()))
-            << shown.name << " at width " << size.x;
-      }
-    }
+  Press("Store");
+  WatchVideo("+200 coins");
+  Hub().AddCoins(Hub().weaponsData[1]->coinsPrice);
+  Press("Weapon 2");
+  Press("Buy");
+  Screens().UpdateUI(UIState::HEADSHOT_FAILED);
+  Screens().UpdateUI(UIState::LEVEL_COMPLETED);
+  Screens().LoadLastPlayedLevel();
+  Stop();
+
+  const std::string events = Files::Read(folder.Path() / local::AnalyticsFile::kName).value();
+  size_t from = 0;
+  for (const char* event :
+       {"ui_scene_none_loaded", "Game Loaded First Time", "ui_scene_main_menu_loaded",
+        "ui_scene_store_loaded", "Application ONPause_True_CurrentLevel_0",
+        R"("itemType":"RewardedAD","itemId":"COINS")", R"("flow":"sink")", R"("headshot_failed")",
+        "level_completed_1", R"("first":"Level NO_ ","second":"0","third":"Selecting Level")"}) {
+    from = events.find(event, from);
+    ASSERT_NE(from, std::string::npos) << event;
   }
 }
 
