@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
-#include "game/KorvelGameplayKit/Scripts/LevelIntroCutscene.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/application/Application.h"
 #include "platform/prefs/Prefs.h"
