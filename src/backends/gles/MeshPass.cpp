@@ -21,6 +21,13 @@ std::string_view DefineOf(Shading shading) {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+void SetMatrices(Program& program, const PlannedMesh& planned) {
+  std::array<glm::mat3x4, Mesh::kMaxBones> rows;
+  std::ranges::transform(planned.matrices, rows.begin(),
+                         [](const Mat4& matrix) { return glm::mat3x4(glm::transpose(matrix)); });
+  program.Set("matrices", std::span<const glm::mat3x4>(rows.data(), planned.matrices.size()));
+}
+
 void SetLamps(Program& program, const PlannedMesh& planned) {
   std::array<Vec4, 2 * PlannedMesh::kMaxLights> lamps;
   for (int i = 0; i < PlannedMesh::kMaxLights; ++i) {
@@ -36,6 +43,7 @@ void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown) {
   for (const PlannedMesh& planned : meshes) {
     const Material& material = *planned.material;
     const bool opaque = material.blend == Blend::Opaque;
+    const bool lit = material.shading == Shading::Lit;
     const bool textured = material.mainTexture && material.shading != Shading::XRay;
     const bool mirrored = glm::determinant(glm::mat3(planned.matrices.front())) < 0;
     Switch(GL_BLEND, !opaque);
@@ -43,13 +51,13 @@ void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown) {
     glDepthMask(opaque);
     glFrontFace(mirrored == upsideDown ? GL_CW : GL_CCW);
 
-    Program& program =
-        Use({DefineOf(material.shading), planned.matrices.size() > 1, textured, material.sway != 0});
-    program.Set("matrices", planned.matrices);
+    Program& program = Use({DefineOf(material.shading), planned.matrices.size() > 1, textured,
+                            material.sway != 0, lit && material.gloss != 0});
+    SetMatrices(program, planned);
     program.Set("tint", material.tint);
     program.Set("surface",
                 Vec4(material.gloss, material.twoSided, material.blend != Blend::Additive, material.sway));
-    if (material.shading == Shading::Lit) SetLamps(program, planned);
+    if (lit) SetLamps(program, planned);
     if (textured) textures_.Of(material.mainTexture).Bind();
     meshes_.Of(planned.mesh).Draw();
   }
@@ -67,7 +75,7 @@ void MeshPass::DrawShadows(std::span<const PlannedMesh> meshes, Color shade) {
 
   for (const PlannedMesh& planned : meshes) {
     Program& program = Use({"SHADOW", planned.matrices.size() > 1});
-    program.Set("matrices", planned.matrices);
+    SetMatrices(program, planned);
     program.Set("tint", WithAlpha(shade, 1));
     program.Set("surface", Vec4(0, 0, 1, 0));
     program.Set("ground", planned.ground);
@@ -84,6 +92,7 @@ Program& MeshPass::Use(const Variant& variant) {
                                       variant.shading, Mesh::kMaxBones, PlannedMesh::kMaxLights);
     if (variant.skinned) defines += "#define SKINNED\n";
     if (variant.textured) defines += "#define TEXTURED\n#define HAZED\n";
+    if (variant.glossy) defines += "#define GLOSSY\n";
     if (variant.sways) defines += "#define SWAYS\n";
     found = programs_.try_emplace(variant, WithView(kMeshVertexSource), kFragmentSource, defines).first;
   }

@@ -28,6 +28,7 @@ class MeshPass {
     bool skinned = false;
     bool textured = false;
     bool sways = false;
+    bool glossy = false;
 
     auto operator<=>(const Variant&) const = default;
   };

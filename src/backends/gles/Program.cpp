@@ -44,8 +44,8 @@ void Program::Set(std::string_view uniform, std::span<const Vec4> values) {
   glUniform4fv(Locate(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
-void Program::Set(std::string_view uniform, std::span<const Mat4> values) {
-  glUniformMatrix4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
+void Program::Set(std::string_view uniform, std::span<const glm::mat3x4> values) {
+  glUniformMatrix3x4fv(Locate(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
 }
 
 GLint Program::Locate(std::string_view uniform) {

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/mat3x4.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,11 +27,13 @@ class Program {
 
   void Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
   void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Locate(uniform), 1, &value.x); }
-  void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Locate(uniform), 1, &value.x); }
+
   void Set(std::string_view uniform, Vec4 value) { Set(uniform, std::span(&value, 1)); }
-  void Set(std::string_view uniform, const Mat4& value) { Set(uniform, std::span(&value, 1)); }
+  void Set(std::string_view uniform, const Mat4& value) {
+    glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
+  }
   void Set(std::string_view uniform, std::span<const Vec4> values);
-  void Set(std::string_view uniform, std::span<const Mat4> values);
+  void Set(std::string_view uniform, std::span<const glm::mat3x4> values);
 
  private:
   GLint Locate(std::string_view uniform);

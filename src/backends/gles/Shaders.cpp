@@ -29,10 +29,11 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
 layout(location = 4) in vec3 skin;
 
+// Transposed, so that each takes three registers and not four.
 #ifdef SKINNED
-uniform mat4 matrices[MAX_BONES];
+uniform mat3x4 matrices[MAX_BONES];
 #else
-uniform mat4 matrices[1];
+uniform mat3x4 matrices[1];
 #endif
 uniform vec4 tint;
 // Gloss; 1 when two-sided; 0 when additive; sway.
@@ -61,11 +62,11 @@ vec3 LightOn(vec3 point, vec3 facing) {
 
 void main() {
 #ifdef SKINNED
-  mat4 toWorld = matrices[int(skin.x)] * (1.0 - skin.z / 255.0) + matrices[int(skin.y)] * (skin.z / 255.0);
+  mat3x4 toWorld = matrices[int(skin.x)] * (1.0 - skin.z / 255.0) + matrices[int(skin.y)] * (skin.z / 255.0);
 #else
-  mat4 toWorld = matrices[0];
+  mat3x4 toWorld = matrices[0];
 #endif
-  vec3 point = (toWorld * vec4(position, 1.0)).xyz;
+  vec3 point = vec4(position, 1.0) * toWorld;
 #ifdef SWAYS
   float wave = eye.w * 1.6 + point.x * 0.31 + point.z * 0.17;
   point.xz += vec2(1.0, 0.4) * (surface.w * uv.x * (sin(wave) + 0.35 * sin(wave * 2.3 + point.z)));
@@ -84,7 +85,7 @@ void main() {
   vec3 added = vec3(0.0);
 
 #if defined(LIT) || defined(XRAY)
-  vec3 facing = mat3(toWorld) * normal;
+  vec3 facing = vec4(normal, 0.0) * toWorld;
   facing /= max(length(facing), 0.000001);
   float rim = 1.0 - abs(dot(facing, sight));
 #endif
@@ -92,6 +93,8 @@ void main() {
   if (surface.y * dot(facing, sight) > 0.0) facing = -facing;
   // A little of the sky along the outline keeps a dark animal apart from a dark wood.
   own.rgb *= LightOn(point, facing) + skyLight.rgb * (0.3 * rim * rim * rim);
+#endif
+#ifdef GLOSSY
   added = sunlight.rgb * (surface.x * pow(max(dot(reflect(sight, facing), towardSun.xyz), 0.0), 10.0)) +
           horizon.rgb * (surface.x * 0.25 * rim * rim * max(facing.y, 0.0));
 #endif

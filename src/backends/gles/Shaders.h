@@ -32,7 +32,7 @@ struct ViewBlock {
 /// A mesh, sky or particle shader with the `View` block in front. Being the only block, it reads binding 0.
 std::string WithView(std::string_view vertexSource);
 
-/// Takes one of LIT, BAKED, UNLIT, XRAY and SHADOW, and any of SKINNED, TEXTURED and SWAYS.
+/// Takes one of LIT, BAKED, UNLIT, XRAY and SHADOW, any of SKINNED, TEXTURED and SWAYS, and with LIT, GLOSSY.
 extern const std::string_view kMeshVertexSource;
 extern const std::string_view kSkyVertexSource;
 extern const std::string_view kParticleVertexSource;

@@ -12,7 +12,8 @@ struct Belt {
   /// The share of its trees that low quality leaves out.
   float filler;
 };
-constexpr Belt kBelts[] = {{30, 200, 10.5f, 1, 0}, {200, 340, 12.5f, 1, 0.2f}, {340, 660, 16, 1.05f, 0.25f}};
+constexpr Belt kBelts[] = {
+    {30, 200, 10.5f, 1, 0}, {200, 310, 12.5f, 1, 0.2f}, {310, 620, 16.5f, 1.08f, 0.2f}};
 
 /// A few trees in the open, to frame the view and give it depth. Each is planted on both sides.
 struct Grove {

@@ -1,5 +1,8 @@
 #include "content/lands/Scenery.h"
 
+#include <glm/mat3x3.hpp>
+#include <utility>
+
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -7,6 +10,7 @@ namespace content {
 namespace {
 
 constexpr int kReflectionRing = -1;
+constexpr float kUnderfoot = 30;
 constexpr float kGrassDrawDistance = 34;
 constexpr float kGrassSway = 0.13f;
 
@@ -26,11 +30,11 @@ const CoatRow& RowOf(Coat coat) {
   static const Material blades{
       .tint = kBright, .shading = Shading::Baked, .twoSided = true, .sway = kGrassSway};
   static const CoatRow rows[] = {
-      {baked, {24}, 16, true},
+      {baked, {24}, 20, true},
       {baked, {110, 300}, 24, true},
-      {baked, {}, 12, true, true},
-      {blades, {7, 56}, 12, false, false, true},
-      {blades, {7, 56}, 8, false, true, true},
+      {baked, {}, 18, false, true},
+      {blades, {7, 56}, 18, false, false, true},
+      {blades, {7, 56}, 12, false, true, true},
       {{.tint = kBright, .shading = Shading::Baked, .blend = Blend::Transparent, .order = -1}},
       {{.shading = Shading::Unlit}, {}, 12, true},
       {{.shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .order = -2}, {}, 1, true},
@@ -48,24 +52,24 @@ void Scenery::Add(Coat coat, std::span<const Vertex> triangles) {
   const int ring =
       static_cast<int>(std::ranges::upper_bound(row.rings, glm::length(spot)) - row.rings.begin());
   // The ring under the hunter's feet is in view whichever way he turns.
-  const int slices =
-      ring == 0 && !row.rings.empty() && row.rings.front() < 30 ? std::min(row.slices, 4) : row.slices;
-  const int slice = static_cast<int>((BearingOf(spot) + 180) / 360 * slices) % slices;
-  std::vector<Vertex>& vertices = meshes_[{coat, ring, slice}].vertices;
-  vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+  const bool underfoot = ring == 0 && !row.rings.empty() && row.rings.front() < kUnderfoot;
+  const float sliceWidth = 360.0f / (underfoot ? 4 : row.slices);
+  const auto slice = static_cast<int>(std::round(BearingOf(spot) / sliceWidth) * sliceWidth + 360) % 360;
+  std::vector<Corner>& corners = slices_[{coat, ring, slice}];
+  for (const Vertex& vertex : triangles) corners.emplace_back(vertex);
 
   if (!row.reflects) return;
   for (size_t i = 0; i < triangles.size(); i += 3) {
     if (!ShowsInLake(triangles[i].position)) continue;
-    std::vector<Vertex>& mirrored = meshes_[{coat, kReflectionRing, 0}].vertices;
+    std::vector<Corner>& mirrored = slices_[{coat, kReflectionRing, 0}];
     for (const size_t corner : {i, i + 2, i + 1}) mirrored.emplace_back(triangles[corner]).position.y *= -1;
   }
 }
 
 bool Scenery::ShowsInLake(Vec3 point) const {
-  constexpr float kMargin = 26;
+  constexpr float kMargin = 22;
   // From the hunter's eye, and from a camera well above it.
-  return std::ranges::any_of(std::array{13.0f, 24.0f}, [&](float eyeHeight) {
+  return std::ranges::any_of(std::array{13.0f, 22.0f}, [&](float eyeHeight) {
     return terrain->RoughShoreDistance(Flat(point) * (eyeHeight / (eyeHeight + std::max(point.y, 0.0f)))) <
            kMargin;
   });
@@ -73,20 +77,27 @@ bool Scenery::ShowsInLake(Vec3 point) const {
 
 void Scenery::MoveInto(SceneObject& root) {
   std::map<Coat, std::shared_ptr<Material>> materials;
-  for (auto& [key, mesh] : meshes_) {
+  for (auto& [key, corners] : slices_) {
     const Coat coat = std::get<Coat>(key);
     const CoatRow& row = RowOf(coat);
     std::shared_ptr<Material>& material = materials[coat];
     if (!material) material = std::make_shared<Material>(row.material);
     if (coat == Coat::Field) material->mainTexture = fieldTexture;
 
-    mesh.vertices.shrink_to_fit();
-    auto& renderer =
-        root.AddChild("Scenery").Add<Renderer>(std::make_shared<const Mesh>(std::move(mesh)), material);
+    // A slice is built in its own frame, where a box fits it closely.
+    SceneObject& slice = root.AddChild("Scenery");
+    slice.SetLocalEuler({0, std::get<2>(key), 0});
+    const glm::mat3 intoSlice = Pose{.rotation = glm::conjugate(slice.LocalRotation())}.Matrix();
+    Mesh mesh;
+    mesh.vertices.reserve(corners.size());
+    for (const Corner& corner : std::exchange(corners, {})) {
+      mesh.vertices.push_back({intoSlice * corner.position, kUp, ToColor(corner.color), corner.uv});
+    }
+    auto& renderer = slice.Add<Renderer>(std::make_shared<const Mesh>(std::move(mesh)), material);
     renderer.highQualityOnly = row.highQualityOnly;
     if (row.grass) renderer.drawDistance = kGrassDrawDistance;
   }
-  meshes_.clear();
+  slices_.clear();
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "content/lands/ShadeMap.h"
 #include "content/lands/Terrain.h"
 #include "platform/core/Random.h"
+#include "platform/rendering/Bitmap.h"
 
 class SceneObject;
 class Texture;
@@ -61,12 +62,22 @@ class Scenery {
   std::shared_ptr<const Texture> fieldTexture;
 
  private:
-  /// A coat, a ring and a slice.
+  /// A coat, a ring, and the bearing of the slice's middle.
   using Key = std::tuple<Coat, int, int>;
+
+  /// All that baked scenery needs of a vertex. Growing lists of whole ones was a third of a level's loading.
+  struct Corner {
+    explicit Corner(const Vertex& vertex)
+        : position(vertex.position), color(ToRgba8(vertex.color)), uv(vertex.uv) {}
+
+    Vec3 position;
+    Rgba8 color;
+    Vec2 uv;
+  };
 
   bool ShowsInLake(Vec3 point) const;
 
-  std::map<Key, Mesh> meshes_;
+  std::map<Key, std::vector<Corner>> slices_;
 };
 
 // The painters. Each adds one part of the picture.

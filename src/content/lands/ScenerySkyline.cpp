@@ -5,7 +5,7 @@ namespace content {
 namespace {
 
 constexpr Color kSnow = Rgb(0xe0e6f2);
-constexpr int kCellsAhead = 32;
+constexpr int kCellsAhead = 30;
 constexpr int kCellsBehind = 16;
 
 /// One mountain: a jittered grid, raised by the range's shape and carved into ridges.

@@ -15,8 +15,6 @@ Vec2 Squeeze(Vec2 spot) { return {std::asinh(spot.x / kEvenReach), std::asinh(sp
 const Vec2 kSqueezedMin = Squeeze(Terrain::kFieldMin);
 const Vec2 kSqueezedSize = Squeeze(Terrain::kFieldMax) - kSqueezedMin;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 }  // namespace
 
 ShadeMap::ShadeMap(const std::vector<Prop>& props, Vec3 towardSun, std::vector<Vec2> sunnySpots,
@@ -69,16 +67,20 @@ void ShadeMap::Cast(const Prop& prop, Vec3 towardSun) {
 }
 
 void ShadeMap::Fill(Vec2 a, Vec2 b, Vec2 c) {
-  if (Cross(b - a, c - a) < 0) std::swap(b, c);
-  const glm::ivec2 low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
-  const glm::ivec2 high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), kSize - 1);
-  for (int row = low.y; row <= high.y; ++row) {
-    for (int column = low.x; column <= high.x; ++column) {
-      const Vec2 cell = Vec2(column, row) + 0.5f;
-      if (Cross(b - a, cell - a) >= 0 && Cross(c - b, cell - b) >= 0 && Cross(a - c, cell - c) >= 0) {
-        cells_[row * kSize + column] = 255;
-      }
-    }
+  if (a.y > b.y) std::swap(a, b);
+  if (b.y > c.y) std::swap(b, c);
+  if (a.y > b.y) std::swap(a, b);
+  const auto firstCellFrom = [](float edge) {
+    return std::clamp(static_cast<int>(std::ceil(edge - 0.5f)), 0, kSize);
+  };
+  for (int row = firstCellFrom(a.y); row < firstCellFrom(c.y); ++row) {
+    const float y = row + 0.5f;
+    const auto crossing = [y](Vec2 from, Vec2 to) {
+      return Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
+    };
+    const auto [left, right] = std::minmax({crossing(a, c), y < b.y ? crossing(a, b) : crossing(b, c)});
+    uint8_t* cells = &cells_[row * kSize];
+    std::fill(cells + firstCellFrom(left), cells + firstCellFrom(right), 255);
   }
 }
 

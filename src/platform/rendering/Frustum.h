@@ -3,7 +3,19 @@
 
 #include <array>
 
-#include "platform/rendering/Mesh.h"
+#include "platform/core/Math.h"
+
+/// A box at any angle.
+struct OrientedBox {
+  Vec3 center;
+  Quat rotation;
+  Vec3 halfSize;
+
+  /// 0 from inside it.
+  float DistanceTo(Vec3 point) const {
+    return Length(glm::max(glm::abs(glm::conjugate(rotation) * (point - center)) - halfSize, 0.0f));
+  }
+};
 
 class Frustum {
  public:
@@ -18,11 +30,10 @@ class Frustum {
   }
 
   /// May say yes for a box that only comes near a corner.
-  bool Touches(const Bounds& box) const {
-    const Vec4 center(box.Center(), 1);
-    const Vec3 half = box.Size() * 0.5f;
+  bool Touches(const OrientedBox& box) const {
     return std::ranges::all_of(planes_, [&](Vec4 plane) {
-      return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+      const float reach = glm::dot(glm::abs(glm::conjugate(box.rotation) * Vec3(plane)), box.halfSize);
+      return glm::dot(plane, Vec4(box.center, 1)) + reach >= 0;
     });
   }
 

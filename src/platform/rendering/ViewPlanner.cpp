@@ -18,7 +18,7 @@ constexpr float kNakedEyeFov = 65;
 /// Farther than this, a shadow is thinner than a pixel.
 constexpr float kShadowDistance = 110;
 /// Farther than this it shows no legs or horns, and a plain lump throws it for a fraction of the cost.
-constexpr float kTrueShadowDistance = 32;
+constexpr float kTrueShadowDistance = 24;
 /// The ground under a shadow is taken to be flat for this far around.
 constexpr float kGroundProbe = 0.8f;
 const Material kPlainMaterial;
@@ -50,17 +50,12 @@ bool IsSkinned(const Renderer& renderer) {
   return !renderer.mesh->restPoses.empty() && !renderer.bones.empty();
 }
 
-Bounds WorldBounds(const Renderer& renderer) {
+OrientedBox WorldBounds(const Renderer& renderer) {
   const Bounds& local = renderer.mesh->GetBounds();
   const Pose& pose = renderer.Object().WorldPose();
-  const Vec3 center = pose.Apply(local.Center());
-  const Vec3 half = local.Size() * 0.5f * pose.scale;
+  const Vec3 half = glm::abs(local.Size() * 0.5f * pose.scale);
   // Bones can carry a vertex about as far as the whole body is long: a rearing bear, a fallen stag.
-  const Vec3 reach = IsSkinned(renderer) ? Vec3(2 * Length(half))
-                                         : glm::abs(pose.rotation * Vec3(half.x, 0, 0)) +
-                                               glm::abs(pose.rotation * Vec3(0, half.y, 0)) +
-                                               glm::abs(pose.rotation * Vec3(0, 0, half.z));
-  return {center - reach, center + reach};
+  return {pose.Apply(local.Center()), pose.rotation, IsSkinned(renderer) ? Vec3(2 * Length(half)) : half};
 }
 
 std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
@@ -94,10 +89,6 @@ void Simplify(PlannedMesh& shadow, const Pose& pose) {
   shadow.matrices = {(pose * Pose{box.Center(), kNoRotation, box.Size() * 0.5f}).Matrix()};
 }
 
-float DistanceTo(const Bounds& box, Vec3 point) {
-  return Distance(glm::clamp(point, box.min, box.max), point);
-}
-
 }  // namespace
 
 PlannedView ViewPlanner::Plan(const Camera& camera) {
@@ -127,8 +118,8 @@ void ViewPlanner::Consider(const Renderer& renderer) {
   if (renderer.highQualityOnly && Quality::Level() == QualityLevel::Low) return;
   const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
   if (material.blend != Blend::Opaque && material.tint.a <= 0) return;
-  const Bounds box = WorldBounds(renderer);
-  const float distance = DistanceTo(box, view_.eye);
+  const OrientedBox box = WorldBounds(renderer);
+  const float distance = box.DistanceTo(view_.eye);
   if (distance > renderer.drawDistance * magnification_ || !frustum_.Touches(box)) return;
 
   PlannedMesh planned{renderer.mesh, &material, WorldMatrices(renderer)};
@@ -161,7 +152,7 @@ void ViewPlanner::AddShadow(PlannedMesh shadow, const Pose& pose) {
   view_.shadows.push_back(std::move(shadow));
 }
 
-std::array<PlannedLight, PlannedMesh::kMaxLights> ViewPlanner::LightsOn(const Bounds& box,
+std::array<PlannedLight, PlannedMesh::kMaxLights> ViewPlanner::LightsOn(const OrientedBox& box,
                                                                         Layer layer) const {
   std::array<PlannedLight, PlannedMesh::kMaxLights> chosen;
   std::array<float, PlannedMesh::kMaxLights> strengths{};
@@ -170,7 +161,7 @@ std::array<PlannedLight, PlannedMesh::kMaxLights> ViewPlanner::LightsOn(const Bo
     const SceneObject& lamp = light->Object();
     const bool point = light->type == LightType::Point;
     const float strength =
-        light->intensity * (point ? 1 - DistanceTo(box, lamp.Position()) / light->range : 1);
+        light->intensity * (point ? 1 - box.DistanceTo(lamp.Position()) / light->range : 1);
     const auto weakest = std::ranges::min_element(strengths);
     if (strength <= *weakest) continue;
     *weakest = strength;

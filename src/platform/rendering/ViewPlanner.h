@@ -18,7 +18,7 @@ class ViewPlanner {
 
   void Consider(const Renderer& renderer);
   void AddShadow(PlannedMesh shadow, const Pose& pose);
-  std::array<PlannedLight, PlannedMesh::kMaxLights> LightsOn(const Bounds& box, Layer layer) const;
+  std::array<PlannedLight, PlannedMesh::kMaxLights> LightsOn(const OrientedBox& box, Layer layer) const;
   void Sort();
 
   const Camera& camera_;
