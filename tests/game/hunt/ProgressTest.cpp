@@ -52,6 +52,13 @@ TEST_F(ProgressTest, SavedIndicesOutsideTheCataloguesAreBroughtBackIn) {
   }
 }
 
+TEST_F(ProgressTest, TheLargestSavedFortuneNeverWrapsIntoADebt) {
+  Prefs::SetInt("TOTALCOINS", INT32_MAX);
+  Restart();
+  Hub().AddCoins(100);
+  EXPECT_EQ(Hub().GetTotalCoins(), INT32_MAX);
+}
+
 TEST_F(ProgressTest, VideosCountDownFromTheFullNumberWithoutTheStoreAndAcrossRestarts) {
   const int needed = Hub().weaponsData[4]->totalAdsToUnlock;
   Hub().weaponsData[4]->UpdateRemainingAdForUnlock();

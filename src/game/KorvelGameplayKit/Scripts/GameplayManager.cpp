@@ -2,6 +2,7 @@
 
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "platform/core/Counting.h"
 #include "platform/prefs/Prefs.h"
 
 namespace Korvel {
@@ -60,7 +61,7 @@ void GameplayManager::RandomizeLevels(Rng& random) {
 }
 
 void GameplayManager::AddCoins(int coinsToAdd) {
-  totalCoins += coinsToAdd;
+  totalCoins = SaturatingSum(totalCoins, coinsToAdd);
   Prefs::SetInt(TOTALCOINS_PREFS, totalCoins);
 }
 

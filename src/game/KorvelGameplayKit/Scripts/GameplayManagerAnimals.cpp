@@ -2,6 +2,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/KillXEnemiesWaveManager.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "platform/core/Counting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/prefs/Prefs.h"
@@ -79,7 +80,7 @@ void GameplayManager::EnemyDead(Ref<SceneObject> deadEnemy) {
 }
 
 void GameplayManager::UpdateBirdsKilled() {
-  ++totalBirdsKill;
+  totalBirdsKill = SaturatingSum(totalBirdsKill, 1);
   ++currentLevelBirdsKilled;
   Prefs::SetInt(TOTALBIRDS_KILLED, totalBirdsKill);
   if (auto ui = UIManager::Instance()) ui->UpdateTotalBirdsKilledText(totalBirdsKill);

@@ -29,9 +29,6 @@ void InAppPopupUI::ShowRandomWeapon() {
 }
 
 void InAppPopupUI::ShowLalachWeaponAtIndex(int weaponIndex) {
-  // The store loads the counts of videos, but it may not have been opened yet. Counting down from an
-  // unloaded 0 would save a count that never unlocks the weapon.
-  GameplayManager::Instance()->weaponsData.at(weaponIndex)->Init();
   ShowWeaponAtIndex(weaponIndex);
   UpdateRemainingAdsUI();
 }

@@ -2,16 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
+#include "platform/core/Counting.h"
 #include "platform/prefs/Prefs.h"
 
 namespace KorvelRemoteAds {
 
 /// Saves one more than `count` under `key` and returns it. The largest count stays as it is.
 inline int SaveNextCount(std::string_view key, int count) {
-  if (count < std::numeric_limits<int>::max()) ++count;
+  count = SaturatingSum(count, 1);
   Prefs::SetInt(key, count);
   return count;
 }
