@@ -175,7 +175,8 @@ void MakeHunted(SceneObject& root, const Creature& creature) {
   AddVoice(root, creature, animal);
   AddController(root, creature);
   root.Add<Korvel::AnimalDamageManager>().hitEffect = {"Blood", BuildBloodPuff};
-  root.Add<IndicatorTarget>().height = traits.height + 0.7f;
+  // The marker clears antlers, and a bird's wings at the top of their beat.
+  root.Add<IndicatorTarget>().height = traits.height + (animal.isBird ? 1.5f : 0.7f);
 
   SceneObject& view = root.AddChild("View", {traits.length * 1.5f, traits.height, traits.length});
   view.SetLocalRotation(LookRotation(kUp * (traits.height / 2) - view.LocalPosition()));
