@@ -11,8 +11,8 @@
 #include "game/KorvelGameplayKit/Scripts/UI/Tutorial.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "game/KorvelGameplayKit/Utils/Bullet.h"
-#include "game/weapons/WeaponController.h"
 #include "game/weapons/camerarotate.h"
+#include "game/weapons/minigun.h"
 #include "game/weapons/playercontroller.h"
 #include "game/weapons/playerrotate.h"
 #include "platform/prefs/Prefs.h"
@@ -103,10 +103,9 @@ void ShootHandling(Gallery& gallery, int weapon) {
   outing.Run(1.2f);
   gallery.Shoot(name + "-aimed");
 
-  // The minigun fires only just after it has been aimed.
-  Hands::Hold(Key::MouseRight, false);
-  outing.Frames(2);
-  if (!Scenes::FindFirst<WeaponController>()->aimObjectsHide.empty()) outing.Run(0.5f);
+  // The minigun does nothing unless it is aimed.
+  Hands::Hold(Key::MouseRight, static_cast<bool>(Scenes::FindFirst<minigun>()));
+  outing.Run(0.5f);
   outing.Tap(Key::MouseLeft);
   outing.Film(6, 1);
   outing.Run(0.3f);

@@ -20,7 +20,8 @@ Color Camouflage(const MeshBuilder::Face& face) {
 }
 
 /// A right hand round the Y axis, its palm on the +X side. Returns where the wrist is.
-Vec3 Glove(MeshBuilder& mesh, Vec2 handle) {
+Vec3 Glove(MeshBuilder& mesh, const Grip& grip) {
+  const Vec2 handle = grip.radius;
   constexpr float kFinger = 0.0098f;
   // `degrees` run from the palm's side round the front; `clear` is the distance from the handle.
   const auto around = [&](float degrees, float y, float clear) {
@@ -41,13 +42,14 @@ Vec3 Glove(MeshBuilder& mesh, Vec2 handle) {
     mesh.Blob(joints.front() + kRight * 0.003f, Vec3(kFinger * 1.2f), 0);
   }
 
-  const Vec3 wrist{handle.x + 0.012f, -0.022f, -handle.y - 0.052f};
+  const Vec3 wrist = Vec3{handle.x + 0.012f, -0.022f, -handle.y - 0.052f} + grip.wristShift;
   mesh.color = kLeather;
-  mesh.Loft({{wrist, {0.021f, 0.027f}},
-             {{handle.x + 0.011f, -0.008f, -handle.y - 0.016f}, {0.022f, 0.039f}},
-             {{handle.x + 0.014f, 0, -handle.y * 0.3f}, {0.016f, 0.043f}},
-             {around(15, 0, 0.013f), {0.012f, 0.04f}}},
-            {.outline = ChamferedSquare(0.6f)});
+  mesh.Loft(
+      {{wrist, {0.021f, 0.027f}},
+       {Vec3{handle.x + 0.011f, -0.008f, -handle.y - 0.016f} + grip.wristShift * 0.3f, {0.022f, 0.037f}},
+       {{handle.x + 0.014f, 0, -handle.y * 0.3f}, {0.016f, 0.043f}},
+       {around(15, 0, 0.013f), {0.012f, 0.04f}}},
+      {.outline = ChamferedSquare(0.6f)});
 
   const Vec3 ball = around(-72, 0.008f, 0.016f), tip = around(-172, 0.056f, 0.009f);
   mesh.Blob(ball, {0.021f, 0.03f, 0.021f});
@@ -81,7 +83,7 @@ std::shared_ptr<const Mesh> HandMesh(Hand hand, const Grip& grip) {
   mesh.variation = 0.04f;
   const Pose frame{kZero, grip.rotation, {hand == Hand::Right ? 1 : -1, 1, 1}};
   Vec3 wrist;
-  mesh.Within(frame, [&] { wrist = frame.Apply(Glove(mesh, grip.radius)); });
+  mesh.Within(frame, [&] { wrist = frame.Apply(Glove(mesh, grip)); });
   mesh.paint = Camouflage;
   Sleeve(mesh, wrist, grip.elbow - grip.center);
   return mesh.Build();

@@ -106,8 +106,11 @@ void Gunsmith::HoldByWrist(Vec3 center) {
 }
 
 void Gunsmith::HoldByForeEnd(Vec3 center, Vec2 radius) {
-  model.leftHand = {
-      center, LookRotation(kRight, kForward), {radius.y, radius.x}, center + Vec3{-0.2f, -0.25f, -0.3f}};
+  model.leftHand = {center,
+                    LookRotation(kRight, kForward),
+                    {radius.y, radius.x},
+                    center + Vec3{-0.19f, -0.26f, -0.32f},
+                    {0.024f, -0.046f, 0.036f}};
 }
 
 void Gunsmith::ForeGrip(Vec3 top) {

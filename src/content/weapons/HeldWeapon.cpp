@@ -47,14 +47,11 @@ void AddHands(SceneObject& parent, const WeaponModel& model) {
   parent.AddChild(part::kLeftHand, model.leftHand.center).Add<Renderer>(HandMesh(Hand::Left, model.leftHand));
 }
 
-/// What only the bullet's camera sees: the hunter, and a double of whatever the scope overlay hides.
-void AddBearer(SceneObject& frame, const WeaponModel& model, bool withWeapon) {
+/// Only the bullet's camera sees him.
+void AddBearer(SceneObject& frame, const WeaponModel& model) {
   SceneObject& bearer = frame.AddChild("Bearer");
   bearer.SetLayer(kPlayerLayer);
   bearer.Add<Renderer>(BearerMesh(model));
-  if (!withWeapon) return;
-  AddParts(bearer, model);
-  AddHands(bearer, model);
 }
 
 void SetPoses(WeaponController& controller, const WeaponModel& model) {
@@ -92,16 +89,17 @@ SceneObject& AddHeldWeapon(SceneObject& mount, int weapon, const RigParts& rig) 
   HipCant& cant = sway.AddChild("Cant").Add<HipCant>();
   cant.cant = model.hipCant;
   SceneObject& gun = cant.Object().AddChild("Frame", -model.sight).AddChild(part::kGun);
-  SceneObject& looks = gun.AddChild("Looks");
-  AddParts(looks, model);
-  AddHands(looks, model);
-  AddBearer(gun, model, HasScopeOverlay(row));
+  AddParts(gun, model);
+  AddHands(gun, model);
+  AddBearer(gun, model);
 
   WeaponController& controller = AddMechanism({object, gun, rig.eye, row, model, HasScopeOverlay(row)});
   cant.weapon = controller;
   SetPoses(controller, model);
   controller.speed = HasScopeOverlay(row) ? kScopedHandlingSpeed : kHandlingSpeed;
-  if (HasScopeOverlay(row)) controller.aimObjectsHide = {looks};
+  // Hiding the camera also keeps smoke and cases out of the scope, and leaves the bullet a rifle to look back
+  // at.
+  if (HasScopeOverlay(row)) controller.aimObjectsHide = {rig.weaponCamera.Object()};
   controller.weaponnormalFOV = rig.weaponCamera.fieldOfView;
   controller.weaponaimFOV = kAimedWeaponFov;
   controller.aimFOV = row.zoom;

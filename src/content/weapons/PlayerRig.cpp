@@ -71,9 +71,7 @@ SceneObject& AddEye(SceneObject& head) {
 }
 
 Camera& AddWeaponCamera(SceneObject& eye) {
-  SceneObject& view = eye.AddChild("Weapon camera");
-  view.SetLayer(kWeaponLayer);
-  Camera& camera = view.Add<Camera>();
+  Camera& camera = eye.AddChild("Weapon camera").Add<Camera>();
   camera.depth = 1;
   camera.clearMode = ClearMode::DepthOnly;
   camera.cullingMask = MaskOf(kWeaponLayer);
@@ -132,7 +130,8 @@ void BuildRig(SceneObject& root, int weapon) {
   player.mycamera = player.recoilCamera = eye;
 
   Camera& weaponCamera = AddWeaponCamera(eye);
-  SceneObject& view = weaponCamera.Object();
+  SceneObject& view = eye.AddChild("Hands");
+  view.SetLayer(kWeaponLayer);
   SceneObject& rayfirer = AddRayfirer(eye);
   player.weaponroot = view.AddChild("Weapon root");
   const RigParts parts{

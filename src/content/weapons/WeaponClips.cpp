@@ -209,7 +209,7 @@ WeaponClips::Clip WeaponClips::LooseBow(float seconds) const {
 WeaponClips::Clip WeaponClips::NockArrow(float seconds) const {
   const std::vector<Beat> fromQuiver{{0, kToPouch}, {0.65f, {-0.015f, 0.02f, 0.03f}}};
   return Make("reload", seconds,
-              {{kGun, {{0.5f, kZero, {0, -4, -14}}}}, {kArrow, fromQuiver}, {kRightHand, fromQuiver}});
+              {{kGun, {{0.5f, kZero, {3, -3, 4}}}}, {kArrow, fromQuiver}, {kRightHand, fromQuiver}});
 }
 
 }  // namespace content

@@ -45,6 +45,8 @@ struct Grip {
   /// Half the handle's thickness along that frame's X and Z.
   Vec2 radius{0.017f, 0.024f};
   Vec3 elbow = kZero;
+  /// Moves the wrist, in that frame, from where it is on a pistol grip.
+  Vec3 wristShift = kZero;
 };
 
 struct WeaponModel {

@@ -12,13 +12,13 @@ constexpr float kFastest = 5;
 
 }  // namespace
 
-float LookControl::Turn(float lookInput) {
+float LookControl::Turn(float lookInput, float& sensitivity) {
   const auto controls = InputControls::Instance();
   // The rig is placed before the HUD has ever been shown.
   if (!controls) return 0;
 
   const bool aiming = playerInput->IsAimButtonPressed();
   speed = aiming ? std::clamp(speed - controls->GetCurrentZoomLevel(), kSlowest, kFastest) : kSlowest;
-  const float sensitivity = aiming ? controls->aimZoomSensitivity : controls->aimNormalSensitivity;
+  sensitivity = aiming ? controls->aimZoomSensitivity : controls->aimNormalSensitivity;
   return smooth * lookInput * sensitivity * kTurnRate * Time::Delta() * speed;
 }

@@ -12,6 +12,6 @@ class LookControl : public Component {
   float smooth = 0.5f;
 
  protected:
-  /// Degrees for this frame, at the sensitivity that the player chose for the hip or for aiming.
-  float Turn(float lookInput);
+  /// Degrees for this frame. First sets `sensitivity` to what the player chose for the hip or for aiming.
+  float Turn(float lookInput, float& sensitivity);
 };

@@ -19,7 +19,7 @@ void camerarotate::OnFrame() {
     playerInput = Scenes::FindFirst<PlayerInput>();
     return;
   }
-  rotationY = std::clamp(rotationY + Turn(playerInput->CamY()), minimumY, maximumY);
+  rotationY = std::clamp(rotationY + Turn(playerInput->CamY(), sensitivityY), minimumY, maximumY);
   Object().SetLocalEuler({-rotationY, Object().LocalEuler().y, 0});
 }
 

@@ -7,6 +7,7 @@ class camerarotate : public LookControl {
  public:
   static constexpr float kStartPitch = 15;
 
+  float sensitivityY = 6;
   float minimumY = -70;
   float maximumY = 70;
   /// The pitch in degrees; positive looks up.

@@ -11,17 +11,18 @@ constexpr float kTravel = 0.3f;
 }  // namespace
 
 void gunSpring::OnFrame() {
-  const float yaw = Follow(yaw_, yrotator->Euler().y);
-  const float pitch = Follow(pitch_, xrotator->Euler().x);
-  Object().SetLocalEuler(startRotation + Vec3{pitch, yaw, 0});
+  const float curY = yrotator->Euler().y, curX = xrotator->Euler().x;
+  Swing(yposition, y, DeltaAngle(curY, oldY));
+  Swing(xposition, x, DeltaAngle(curX, oldX));
+  const Vec3 wantedRotation = Vec3{xposition, yposition, 0} * rotateamount;
+  Object().SetLocalEuler(startRotation + wantedRotation);
+  oldY = curY;
+  oldX = curX;
 }
 
-float gunSpring::Follow(Spring& spring, float angle) const {
-  const float turnedBack = DeltaAngle(angle, std::exchange(spring.lastAngle, angle));
-  spring.velocity = (spring.velocity - turnedBack - kStiffness * spring.position) * kDamping;
-  spring.position = std::clamp(spring.position + speed * Time::Delta() * spring.velocity, -kTravel, kTravel);
-  if (std::abs(spring.velocity) < VelocityThreshold && std::abs(spring.position) < PositionThreshold) {
-    spring.velocity = spring.position = 0;
-  }
-  return spring.position * rotateamount;
+void gunSpring::Swing(float& position, float& velocity, float turnedBack) const {
+  velocity = (velocity - turnedBack - kStiffness * position) * kDamping;
+  position = std::clamp(position + speed * Time::Delta() * velocity, -kTravel, kTravel);
+  if (std::abs(velocity) < VelocityThreshold && std::abs(position) < PositionThreshold)
+    velocity = position = 0;
 }

@@ -17,15 +17,11 @@ class gunSpring : public Component {
   void OnFrame() override;
 
  private:
-  struct Spring {
-    float position = 0;
-    float velocity = 0;
-    float lastAngle = 0;
-  };
-
-  /// Returns the sway in degrees.
-  float Follow(Spring& spring, float angle) const;
+  /// One step of a spring that a turn of `turnedBack` degrees has pulled at.
+  void Swing(float& position, float& velocity, float turnedBack) const;
 
   Vec3 startRotation = kZero;
-  Spring yaw_, pitch_;
+  /// For the yaw and for the pitch: the spring's stretch, its velocity, and the angle that it last saw.
+  float yposition = 0, y = 0, oldY = 0;
+  float xposition = 0, x = 0, oldX = 0;
 };

@@ -14,7 +14,7 @@ class machinegun : public WeaponController {
   /// For when the end of a belt is showing, or there is little left to load.
   Clip reload2Anim;
   Sound reload2Sound;
-  /// The belt's visible rounds, from the breech outward.
+  /// The belt's visible rounds, bullet1 to bullet8, from the breech outward.
   std::array<Ref<SceneObject>, kBeltLength> bullets;
 
  protected:

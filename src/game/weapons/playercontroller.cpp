@@ -33,6 +33,7 @@ float Now() { return static_cast<float>(Time::Now()); }
 }  // namespace
 
 void playercontroller::OnCreate() {
+  reference = Object().AddChild("Reference");
   weaponanimator = weaponroot->Get<Animator>();
   headanimator = head->Get<Animator>();
   controller = Object().Get<CharacterController>();
@@ -60,17 +61,17 @@ void playercontroller::OnFrame() {
   inventory->hideweapons = false;
   rotatescript->SetEnabled(true);
 
-  const Vec3 forward = FromEuler({0, mycamera->Euler().y, 0}) * kForward;
+  reference->SetEuler({0, mycamera->Euler().y, 0});
   const Vec3 targetDirection = Normalized(playerInput->HorizontalMovement() * Object().Right() +
-                                          playerInput->VerticalMovement() * forward);
+                                          playerInput->VerticalMovement() * reference->Forward());
   if (controller->IsGrounded()) {
     StandOnGround();
   } else {
     Fall();
   }
   ChoosePace();
-  moveDirection.x = targetDirection.x * speed;
-  moveDirection.z = targetDirection.z * speed;
+  const Vec3 targetVelocity = targetDirection * speed;
+  moveDirection = {targetVelocity.x, moveDirection.y, targetVelocity.z};
 
   if (Distance(Object().Position(), lastPlayerPos) > kTutorialWalk &&
       CompleteTutorialStep(TutorialStep::Walk)) {

@@ -88,6 +88,8 @@ class playercontroller : public Component {
   void NoticeDeath();
   void ShowHealth();
 
+  /// Level, and turned as the camera is: the way that forward walks.
+  Ref<SceneObject> reference;
   Ref<CharacterController> controller;
   Ref<playerrotate> rotatescript;
   Ref<weaponselector> inventory;

@@ -20,7 +20,7 @@ void playerrotate::OnFrame() {
   const auto hub = Korvel::GameplayManager::Instance();
   if (hub && !hub->levelStarted) return;
 
-  rotationX = std::clamp(rotationX + Turn(playerInput->CamX()), minimumX, maximumX);
+  rotationX = std::clamp(rotationX + Turn(playerInput->CamX(), sensitivityX), minimumX, maximumX);
   Object().SetLocalEuler({0, rotationX, 0});
 
   if (std::abs(rotationX) > kTutorialTurn && CompleteTutorialStep(TutorialStep::Look)) {

@@ -5,6 +5,7 @@
 
 class playerrotate : public LookControl {
  public:
+  float sensitivityX = 6;
   float minimumX = -75;
   float maximumX = 75;
   /// The yaw in degrees.

@@ -39,11 +39,11 @@ TEST_F(AimTest, OnlyTelescopicSightsShowTheOverlay) {
     EXPECT_TRUE(IsCrosshairShown());
     Aim(true);
     EXPECT_EQ(IsScopeShown(), overlay);
-    EXPECT_EQ(Gun().Object().FindDescendant("Body")->IsActive(), !overlay);
+    EXPECT_EQ(Gun().weaponcamera->IsLive(), !overlay);
     EXPECT_FALSE(IsCrosshairShown());
     Aim(false);
     EXPECT_FALSE(IsScopeShown());
-    EXPECT_TRUE(Gun().Object().FindDescendant("Body")->IsActive());
+    EXPECT_TRUE(Gun().weaponcamera->IsLive());
   }
 }
 
