@@ -96,12 +96,6 @@ Shape Knife() {
   return (blade | Box({33, 29}, {68, 35}, 3) | Box({42, -4}, {58, 26}, 6)).Turned(-45, kMiddle);
 }
 
-Shape Runner() {
-  return Circle({66, 85}, 10) | Line({{58, 66}, {46, 42}}, 16) | Line({{58, 67}, {70, 53}, {85, 56}}, 9) |
-         Line({{56, 69}, {38, 69}, {28, 56}}, 9) | Line({{47, 41}, {63, 28}, {57, 8}}, 11) |
-         Line({{45, 41}, {35, 24}, {16, 22}}, 11);
-}
-
 Shape Hand() {
   return Line({{42, 88}, {42, 40}}, 15) | Line({{57, 58}, {57, 40}}, 14) | Line({{70, 54}, {70, 36}}, 13) |
          Line({{82, 48}, {82, 30}}, 12) | Box({35, 5}, {88, 46}, 17) | Line({{19, 42}, {42, 16}}, 15);
@@ -147,7 +141,6 @@ std::map<Icon, Shape> DrawAll() {
       {Icon::Next, Chevron().Flipped(50)},
       {Icon::Close, Plus(40).Turned(45, kMiddle)},
       {Icon::Check, Line({{14, 49}, {39, 24}, {86, 76}}, 16)},
-      {Icon::Plus, Plus(33)},
       {Icon::Home, (Polygon({{8, 52}, {50, 90}, {92, 52}}).Grown(3) | Box({19, 8}, {81, 56}, 5)) -
                        Box({40, -9}, {60, 40}, 5)},
       {Icon::Retry, TurningArrow(32, 335, 55, 13)},
@@ -199,13 +192,6 @@ std::map<Icon, Shape> DrawAll() {
       {Icon::Grenade, Grenade()},
       {Icon::Knife, Knife()},
       {Icon::Swap, Around(Line({{14, 71}, {66, 71}}, 12) | ArrowHead({67, 71}, 0, 22), 2)},
-      {Icon::Jump,
-       Line({{50, 34}, {50, 62}}, 15) | ArrowHead({50, 62}, 90, 30) | Line({{20, 11}, {80, 11}}, 10)},
-      {Icon::Crouch,
-       Line({{50, 86}, {50, 58}}, 15) | ArrowHead({50, 58}, -90, 30) | Line({{20, 11}, {80, 11}}, 10)},
-      {Icon::Sprint, Runner()},
-      {Icon::Marker, (Circle({50, 63}, 31) | Polygon({{50, 5}, {76, 46}, {24, 46}})) - Circle({50, 63}, 13)},
-      {Icon::Pointer, Polygon({{88, 50}, {18, 84}, {34, 50}, {18, 16}}).Grown(4)},
       {Icon::Hand, Hand()},
       {Icon::Mouse, (Box({21, 5}, {79, 95}, 28) - Line({{10, 54}, {90, 54}}, 5) -
                      Line({{50, 54}, {50, 99}}, 5) - Line({{50, 68}, {50, 80}}, 16)) |

@@ -6,7 +6,7 @@ namespace content::surfaces {
 namespace {
 
 constexpr Vec2 kSize = Canvas::kDesignSize;
-constexpr Vec2 kSun{1060, 428};
+constexpr Vec2 kSun{1040, 418};
 
 /// One line of wooded hills. The mist lies at its foot.
 struct Ridge {

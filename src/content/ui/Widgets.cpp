@@ -62,7 +62,11 @@ SceneObject& AddScreen(SceneObject& parent, std::string name, Backdrop backdrop)
       AddShade(screen, kBottom, 200);
       break;
     case Backdrop::Dim: Cover(screen, {}, WithAlpha(kNight, 0.72f)); break;
-    case Backdrop::Forest: Cover(screen, surfaces::Forest()).hidesAllBelow = true; break;
+    case Backdrop::Forest: {
+Image& picture = Cover(screen, surfaces::Forest());
+picture.crops = picture.hidesAllBelow = true;
+break;
+}
   }
   return screen;
 }

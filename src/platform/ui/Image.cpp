@@ -41,6 +41,7 @@ const Vec2 filled{Clamp01(fillAmount), 1};
   if (sprite.border > 0) {
     DrawSliced(brush, shown, sprite, DrawnColor());
   } else {
-    brush.Fill(shown, DrawnColor(), sprite.texture, {{0, 0}, filled});
+    const Rect part = sprite && crops ? Fitted(UiBrush::kWhole, area.Size() / PixelSize(sprite)) : UiBrush::kWhole;
+brush.Fill(shown, DrawnColor(), sprite.texture, {part.min, part.At(filled)});
   }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Vec2 kLabelHalfSize{60, 12};
+constexpr Vec2 kLabelHalfSize{25, 9};
 
 /// The way from the middle of the screen toward a point that is out of view.
 Vec2 Bearing(const SceneObject& camera, Vec3 point) {
@@ -49,15 +49,23 @@ std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
 void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
   const float scale = Canvas::ScaleFactor();
   const float half = markSize / 2;
-  for (const Mark& mark : Marks()) {
+  std::vector<Mark> marks = Marks();
+std::ranges::stable_sort(marks, {}, &Mark::distance);
+std::vector<Rect> labelled;
+for (const Mark& mark : marks) {
     const Vec2 way{std::cos(Radians(mark.angle)), std::sin(Radians(mark.angle))};
     // A marker stands on its point; the distance goes over it, or on an arrow's inner side.
     const Vec2 centre = mark.inView ? Vec2(0, half) : Vec2(0);
-    const Vec2 label = mark.inView ? Vec2(0, markSize + kLabelHalfSize.y / 2) : way * markSize * Vec2(-1.3f, -1);
+    const Vec2 label = mark.inView ? Vec2(0, markSize + kLabelHalfSize.y * 0.7f) : way * markSize * Vec2(-1.3f, -1);
 
     brush.SetFrame({mark.position, way * scale, Vec2(-way.y, way.x) * scale});
     brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
-    brush.SetFrame({mark.position + label * scale, {scale, 0}, {0, scale}});
+    
+// In a herd only the nearest says how far it is: figures on top of each other cannot be read.
+const Rect room{mark.position + (label - kLabelHalfSize) * scale, mark.position + (label + kLabelHalfSize) * scale};
+if (std::ranges::any_of(labelled, [&](const Rect& taken) { return taken.Overlaps(room); })) continue;
+labelled.push_back(room);
+brush.SetFrame({room.Centre(), {scale, 0}, {0, scale}});
     Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
         .Draw(brush, kWhite, WithAlpha(kBlack, 0.75f));
   }

@@ -70,6 +70,18 @@ TEST_F(PlayScreensTest, EscapePausesAndFindsItsWayBackFromTheSettingsWithoutLosi
   }
 }
 
+TEST_F(PlayScreensTest, ALevelsRewardCanBeTripledOnlyOnce) {
+Launch();
+for (int hunt = 0; hunt < 2; ++hunt) {
+EnterLevel(0);
+Hunt();
+WatchVideo("3x coins");
+EXPECT_TRUE(Sees("3x coins")) << "the screen lingers";
+EXPECT_FALSE(CanPress("3x coins"));
+Press("No thanks");
+}
+}
+
 TEST_F(PlayScreensTest, AFingerBringsUpTheTouchControlsAndTheirHintsAndCanTurnTheDial) {
   Launch();
   Hub().UpdateCurrentPlayerPrefab(GameplayManager::kGiftWeapon);
