@@ -89,21 +89,24 @@ Image& AddScope(SceneObject& layer) {
   return lens;
 }
 
-void AddDial(SceneObject& scope, ScopeHandle& handle) {
+SceneObject& AddDial(SceneObject& layer, ScopeHandle& handle) {
   constexpr Vec2 kSize{kDialRadius + 30, 2 * (kDialRadius + 30)};
-  SceneObject& dial = AddImage(scope, "Dial", {kMidLeft, {24, 10}, kSize}, DialSprite()).Object();
+  SceneObject& dial = AddImage(layer, "Dial", {kMidLeft, {24, 10}, kSize}, DialSprite()).Object();
   SceneObject& arm = AddGroup(dial, "Arm", {kMidLeft, {-0.5f, 0}, {1, 1}});
   AddImage(arm, "Knob", {kCentre, {kDialRadius, 0}, {60, 60}}, surfaces::Knob());
   arm.SetLocalEuler({0, 0, ScopeHandle::kRestAngle});
   handle.scopeHandle = arm;
-  handle.zoomText = AddLabel(dial, "1X", {kMidLeft, {10, -4}, {120, 44}}, {kTitle.font, kTitle.size, kAmber});
+  handle.zoomText =
+      Outlined(AddLabel(dial, "1X", {kMidLeft, {10, -4}, {120, 44}}, {kTitle.font, kTitle.size, kAmber}));
   const Place caption{kMidLeft, {10, -40}, {120, 20}};
-  AddLabel(AddGroupFor(Device::Desk, dial), "MOUSE WHEEL", caption, kCaption);
-  AddLabel(AddGroupFor(Device::Touch, dial), "ZOOM", caption, kCaption);
+  Outlined(AddLabel(AddGroupFor(Device::Desk, dial), "MOUSE WHEEL", caption, kCaption));
+  Outlined(AddLabel(AddGroupFor(Device::Touch, dial), "ZOOM", caption, kCaption));
 
   auto& grip = AddGroup(dial, "Zoom dial", {kMidRight, {16, -15}, {130, 240}}).Add<PointerEvents>();
   grip.onDown.Add(&handle, &ScopeHandle::OnHandleDrag);
   grip.onDrag.Add(&handle, &ScopeHandle::OnHandleDrag);
+  dial.SetActive(false);
+  return dial;
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void BuildAimControls(SceneObject& canvas, Korvel::UIManager&) {
   controls.normalAim = AddImage(layer, "Crosshair", {kCentre, {0, 0}, {48, 48}}, CrosshairSprite());
   controls.sniperScope = AddScope(layer);
   controls.scopeHandle = layer.Add<ScopeHandle>();
-  AddDial(controls.sniperScope->Object(), *controls.scopeHandle);
+  controls.dial = AddDial(layer, *controls.scopeHandle);
 }
 
 }  // namespace content

@@ -33,8 +33,8 @@ struct Hint {
 };
 
 constexpr Hint kHints[] = {
-    {"Look around", "Move the mouse to search the land.", "Drag across the screen to search the land.", Icon::Mouse,
-     Icon::Hand},
+    {"Look around", "Move the mouse to search the land.", "Drag across the screen to search the land.",
+     Icon::Mouse, Icon::Hand},
     {"Stalk and aim", "Walk with W A S D. Hold the right mouse button to aim.",
      "Walk with the stick. Tap the scope button to aim.", Icon::Scope, Icon::Scope},
     {"Take the shot", "Line up on an animal and click the left mouse button.",
@@ -51,19 +51,22 @@ Sprite PaintMark(const Shape& shape, Color color) {
 
 Template IndicatorTemplate() {
   return {"Offscreen indicator", [](SceneObject& root) {
-            static const Sprite kMarker = PaintMark(Shape::Polygon({{50, 18}, {78, 66}, {50, 56}, {22, 66}}).Grown(5), kAmber);
-            static const Sprite kArrow = PaintMark(Shape::Polygon({{84, 50}, {20, 82}, {36, 50}, {20, 18}}).Grown(5), kAmber);
+            static const Sprite kMarker =
+                PaintMark(Shape::Polygon({{50, 18}, {78, 66}, {50, 56}, {22, 66}}).Grown(5), kAmber);
+            static const Sprite kArrow =
+                PaintMark(Shape::Polygon({{84, 50}, {20, 82}, {36, 50}, {20, 18}}).Grown(5), kAmber);
             auto& indicator = root.Add<OffscreenIndicator>();
             indicator.marker = kMarker;
             indicator.arrow = kArrow;
             // Between the scope's dial and its lens.
-indicator.margin = {256, 120};
+            indicator.margin = {256, 120};
             indicator.distanceStyle = {.font = Font::Bold, .size = 16, .outline = 2};
           }};
 }
 
 Text& AddGoal(SceneObject& goals, std::string caption, Icon icon, Color color) {
-  SceneObject& row = AddPanel(goals, caption, {kTopLeft, {0, 0}, {kGoalWidth, kPillHeight}}, PanelStyle::Glass);
+  SceneObject& row =
+      AddPanel(goals, caption, {kTopLeft, {0, 0}, {kGoalWidth, kPillHeight}}, PanelStyle::Glass);
   AddIcon(row, icon, {kMidLeft, {12, 0}, {34, 34}}, color);
   AddLabel(row, std::move(caption), {kMidLeft, {54, 0}, {76, 0}}, kCaption, TextAlign::Left);
   return AddLabel(row, "0", {kMidRight, {-16, 0}, {46, 0}}, kNumber, TextAlign::Right);
@@ -80,7 +83,8 @@ void AddGoals(SceneObject& hud, UIManager& ui) {
   goals.Add<Refresher>(Refresher::When::Shown, [&goals] {
     for (int i = 0, shown = 0; i < goals.ChildCount(); ++i) {
       SceneObject& row = goals.Child(i);
-      if (row.IsActiveSelf()) row.SetLocalPosition({row.LocalPosition().x, -kPillHeight / 2 - kGoalPitch * shown++, 0});
+      if (row.IsActiveSelf())
+        row.SetLocalPosition({row.LocalPosition().x, -kPillHeight / 2 - kGoalPitch * shown++, 0});
     }
   });
 }
@@ -104,12 +108,14 @@ void BindKey(Button& button, Key key, std::string name) {
 
 void AddButtons(SceneObject& hud, UIManager& ui) {
   constexpr Vec2 kSize{64, 64};
-  Button& pause = AddIconButton(hud, "Pause", Icon::Pause, {kTopRight, {-kInset, -kInset}, kSize}, nullptr, ButtonStyle::Glass);
+  Button& pause = AddIconButton(hud, "Pause", Icon::Pause, {kTopRight, {-kInset, -kInset}, kSize}, nullptr,
+                                ButtonStyle::Glass);
   SwitchesTo(pause, Korvel::UIState::PAUSED);
   BindKey(pause, Key::Escape, "Esc");
 
   const Place belowPause{kTopRight, {-kInset, -kInset - 96}, kSize};
-  Button& xRay = AddIconButton(hud, "X-ray", Icon::XRay, belowPause, Calls(ui, &UIManager::ToggleXRayView), ButtonStyle::Glass);
+  Button& xRay = AddIconButton(hud, "X-ray", Icon::XRay, belowPause, Calls(ui, &UIManager::ToggleXRayView),
+                               ButtonStyle::Glass);
   AddGlow(xRay.Object(), {kCentre, {0, 0}, kSize * 2.2f}, WithAlpha(kSky, 0.8f)).Object().SetActive(false);
   xRay.Object().Add<AudioSource>().clip = ClipOf(Sound::XRayHint);
   BindKey(xRay, Key::X, "X");
@@ -120,8 +126,8 @@ void AddButtons(SceneObject& hud, UIManager& ui) {
 }
 
 void AddHitMarker(SceneObject& hud, UIManager& ui) {
-  static const Sprite kTicks =
-      PaintMark((Shape::Line({{68, 68}, {86, 86}}, 6) | Shape::Line({{68, 32}, {86, 14}}, 6)).Mirrored(50), kBlood);
+  static const Sprite kTicks = PaintMark(
+      (Shape::Line({{68, 68}, {86, 86}}, 6) | Shape::Line({{68, 32}, {86, 14}}, 6)).Mirrored(50), kBlood);
   ui.hitEffect = AddImage(hud, "Hit marker", {kCentre, {0, 0}, {60, 60}}, kTicks).Object();
   ui.hitEffect->SetActive(false);
   ui.timeToDisable = kHitMarkerSeconds;
@@ -132,12 +138,16 @@ void AddTutorial(SceneObject& hud, UIManager& ui) {
   auto& tutorial = root.Add<Korvel::Tutorial>();
   tutorial.tutorialName = "InGame";
   for (const Hint& hint : kHints) {
-    SceneObject& step = Pops(AddPanel(root, hint.title, {kTop, {0, -88}, {640, 92}}, PanelStyle::Glass));
-    AddLabel(step, hint.title, {kTopLeft, {92, -16}, {400, 30}}, {kHeading.font, 26, kAmber}, TextAlign::Left);
+    // Beside the scope's lens, so that it never hides the animal.
+    SceneObject& step = Pops(AddPanel(root, hint.title, {kTopRight, {-kInset, -124}, {272, 164}}));
+    step.Get<UiRect>()->blocksPointer = false;
+    AddImage(step, "Rule", {kTop, {0, -62}, {236, 2}}, {}, kAmber);
+    AddLabel(step, hint.title, {kTopLeft, {66, -18}, {192, 30}}, {kHeading.font, 26, kAmber},
+             TextAlign::Left);
     const auto explain = [&](Device device, Icon icon, const char* words) {
       SceneObject& group = AddGroupFor(device, step);
-      AddIcon(group, icon, {kMidLeft, {22, 0}, {52, 52}}, kCream);
-      AddLabel(group, words, {kBottomLeft, {92, 14}, {530, 30}}, kBody, TextAlign::Left);
+      AddIcon(group, icon, {kTopLeft, {18, -14}, {38, 38}}, kCream);
+      AddParagraph(group, words, {kBottom, {0, 12}, {236, 78}}, {kBody.font, 20, kCream}, TextAlign::Left);
     };
     explain(Device::Desk, hint.deskIcon, hint.atDesk);
     explain(Device::Touch, hint.touchIcon, hint.byTouch);

@@ -31,10 +31,11 @@ std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   if (!camera) return marks;
   const Rect screen{{0, 0}, Screen::Size()};
   const Vec2 reach = screen.Centre() - margin * Canvas::ScaleFactor();
+  const Rect clear{screen.Centre() - reach, screen.Centre() + reach};
   Roster<IndicatorTarget>::ForEach([&](const IndicatorTarget& target) {
     const Vec3 point = target.Object().Position() + kUp * target.height;
     const float distance = target.GetDistanceFromCamera(camera->Object().Position());
-    if (const Vec3 seen = camera->WorldToScreen(point); seen.z > 0 && screen.Contains(seen)) {
+    if (const Vec3 seen = camera->WorldToScreen(point); seen.z > 0 && clear.Contains(seen)) {
       marks.push_back({seen, true, 0, distance});
       return;
     }
@@ -50,22 +51,24 @@ void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
   const float scale = Canvas::ScaleFactor();
   const float half = markSize / 2;
   std::vector<Mark> marks = Marks();
-std::ranges::stable_sort(marks, {}, &Mark::distance);
-std::vector<Rect> labelled;
-for (const Mark& mark : marks) {
+  std::ranges::stable_sort(marks, {}, &Mark::distance);
+  std::vector<Rect> labelled;
+  for (const Mark& mark : marks) {
     const Vec2 way{std::cos(Radians(mark.angle)), std::sin(Radians(mark.angle))};
     // A marker stands on its point; the distance goes over it, or on an arrow's inner side.
     const Vec2 centre = mark.inView ? Vec2(0, half) : Vec2(0);
-    const Vec2 label = mark.inView ? Vec2(0, markSize + kLabelHalfSize.y * 0.7f) : way * markSize * Vec2(-1.3f, -1);
+    const Vec2 label =
+        mark.inView ? Vec2(0, markSize + kLabelHalfSize.y * 0.7f) : way * markSize * Vec2(-1.3f, -1);
 
     brush.SetFrame({mark.position, way * scale, Vec2(-way.y, way.x) * scale});
     brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
-    
-// In a herd only the nearest says how far it is: figures on top of each other cannot be read.
-const Rect room{mark.position + (label - kLabelHalfSize) * scale, mark.position + (label + kLabelHalfSize) * scale};
-if (std::ranges::any_of(labelled, [&](const Rect& taken) { return taken.Overlaps(room); })) continue;
-labelled.push_back(room);
-brush.SetFrame({room.Centre(), {scale, 0}, {0, scale}});
+
+    // In a herd only the nearest says how far it is: figures on top of each other cannot be read.
+    const Rect room{mark.position + (label - kLabelHalfSize) * scale,
+                    mark.position + (label + kLabelHalfSize) * scale};
+    if (std::ranges::any_of(labelled, [&](const Rect& taken) { return taken.Overlaps(room); })) continue;
+    labelled.push_back(room);
+    brush.SetFrame({room.Centre(), {scale, 0}, {0, scale}});
     Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
         .Draw(brush, kWhite, WithAlpha(kBlack, 0.75f));
   }

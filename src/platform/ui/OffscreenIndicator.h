@@ -25,7 +25,8 @@ class OffscreenIndicator : public Graphic {
   Sprite arrow;
   /// In design units.
   float markSize = 30;
-  /// How far the arrows keep from the edges of the screen, in design units.
+  /// How far all marks keep from the edges of the screen, in design units. A target beyond that gets an
+  /// arrow.
   Vec2 margin{60, 110};
   TextStyle distanceStyle;
 

@@ -8,7 +8,6 @@
 namespace {
 
 using enum Input::FingerPhase;
-using Korvel::GameplayManager;
 
 class PlayScreensTest : public GameTest {
  protected:
@@ -71,20 +70,22 @@ TEST_F(PlayScreensTest, EscapePausesAndFindsItsWayBackFromTheSettingsWithoutLosi
 }
 
 TEST_F(PlayScreensTest, ALevelsRewardCanBeTripledOnlyOnce) {
-Launch();
-for (int hunt = 0; hunt < 2; ++hunt) {
-EnterLevel(0);
-Hunt();
-WatchVideo("3x coins");
-EXPECT_TRUE(Sees("3x coins")) << "the screen lingers";
-EXPECT_FALSE(CanPress("3x coins"));
-Press("No thanks");
-}
+  Launch();
+  for (int hunt = 0; hunt < 2; ++hunt) {
+    EnterLevel(0);
+    Hunt();
+    WatchVideo("3x coins");
+    EXPECT_TRUE(Sees("3x coins")) << "the screen lingers";
+    EXPECT_FALSE(CanPress("3x coins"));
+    Press("No thanks");
+  }
 }
 
 TEST_F(PlayScreensTest, AFingerBringsUpTheTouchControlsAndTheirHintsAndCanTurnTheDial) {
   Launch();
-  Hub().UpdateCurrentPlayerPrefab(GameplayManager::kGiftWeapon);
+  // It has a scope, but no overlay.
+  constexpr int kCrossbow = 1;
+  Hub().UpdateCurrentPlayerPrefab(kCrossbow);
   EnterLevel(0);
   Run(2);
   EXPECT_TRUE(Sees("Move the mouse"));
@@ -94,6 +95,7 @@ TEST_F(PlayScreensTest, AFingerBringsUpTheTouchControlsAndTheirHintsAndCanTurnTh
   Frames(2);
   EXPECT_TRUE(Sees("Drag across the screen"));
   EXPECT_FALSE(Sees("Move the mouse"));
+  EXPECT_FALSE(CanPress("Zoom dial"));
   TouchDown(1, "Aim");
   Run(1);
   ExpectClearOfBanners("the HUD");

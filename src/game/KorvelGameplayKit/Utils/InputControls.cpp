@@ -58,7 +58,9 @@ Sequence InputControls::FindPlayerInput() {
 
 void InputControls::ShowSniperControls(float time) {
   pendingScope_.Stop();
-  scopeDue_ = Korvel::GameplayManager::Instance()->IsScopeWeaponSelected().second;
+  const auto [hasScope, hasOverlay] = Korvel::GameplayManager::Instance()->IsScopeWeaponSelected();
+  if (dial) dial->SetActive(hasScope);
+  scopeDue_ = hasOverlay;
   if (scopeDue_) pendingScope_ = StartSequence(ShowScopeAfter(time));
 }
 
@@ -69,6 +71,7 @@ Sequence InputControls::ShowScopeAfter(float time) {
 }
 
 void InputControls::HideSniperControls() {
+  if (dial) dial->SetActive(false);
   pendingScope_.Stop();
   scopeDue_ = false;
   wasSniperScopeActiveBeforeHiding = false;

@@ -21,6 +21,8 @@ class InputControls : public Singleton<InputControls> {
   Ref<Image> normalAim;
   /// The mouse wheel turns it too.
   Ref<ScopeHandle> scopeHandle;
+  /// Optional: what is seen of the dial. It shows while aiming through any scope, with an overlay or without.
+  Ref<SceneObject> dial;
   /// Fields of view in whole degrees, the widest first. Never empty.
   std::vector<float> zoomLevels;
 
