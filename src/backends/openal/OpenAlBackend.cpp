@@ -13,6 +13,8 @@ namespace {
 constexpr int kFadeFrames = 8;
 /// As many again as can be heard, for those that are fading.
 constexpr size_t kChannels = 2 * AudioBackend::kMostVoices;
+/// A loop begins in mid-wave, and the mixer fades in only what does not start from the very beginning.
+constexpr float kLoopEntry = 0.001f;
 
 void Tune(ALuint source, const Voice& voice) {
   alSourcef(source, AL_GAIN, voice.gain);
@@ -98,7 +100,7 @@ void OpenAlBackend::Start(const Voice& voice) {
 
   alSourceStop(channel.source);
   alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+  alSourcef(channel.source, AL_SEC_OFFSET, std::max<float>(voice.seconds, voice.loop ? kLoopEntry : 0));
   Tune(channel.source, voice);
   alSourcePlay(channel.source);
 }

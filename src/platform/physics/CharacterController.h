@@ -29,9 +29,9 @@ class CharacterController : public Collider {
 
   float Radius() const { return Capsule().radius; }
   float Height() const { return Capsule().height; }
-  void SetHeight(float height) { SetShape(CapsuleShape{Radius(), height, Center()}); }
+  void SetHeight(float height) { Resize(CapsuleShape{Radius(), height, Center()}); }
   Vec3 Center() const { return Capsule().center; }
-  void SetCenter(Vec3 center) { SetShape(CapsuleShape{Radius(), Height(), center}); }
+  void SetCenter(Vec3 center) { Resize(CapsuleShape{Radius(), Height(), center}); }
 
   PlacedShape Placed() const override;
 

@@ -25,17 +25,10 @@ Collider::Collider(Shape shape, Kind kind) : shape_(std::move(shape)), kind_(kin
 
 Collider::~Collider() { StopWaiting(); }
 
-void Collider::SetShape(Shape shape) {
+void Collider::Resize(Shape shape) {
   if (shape == shape_) return;
-  const bool changesForm = shape.index() != shape_.index();
   shape_ = std::move(shape);
-  if (!IsLive()) return;
-  if (changesForm) {
-    Collider::OnDisable();
-    Collider::OnEnable();
-  } else {
-    AwaitPlacing();
-  }
+  if (IsLive()) AwaitPlacing();
 }
 
 Ref<RigidBody> Collider::Body() const { return Object().Get<RigidBody>(); }

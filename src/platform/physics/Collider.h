@@ -28,7 +28,6 @@ class Collider : public Component {
   ~Collider() override;
 
   const Shape& GetShape() const { return shape_; }
-  void SetShape(Shape shape);
   bool IsTrigger() const { return kind_ == Kind::Trigger; }
   /// The rigid body on the same object, if there is one.
   Ref<RigidBody> Body() const;
@@ -50,6 +49,9 @@ class Collider : public Component {
   static LayerMask TriggerLayers();
 
  protected:
+  /// Gives it another size of the same form.
+  void Resize(Shape shape);
+
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;

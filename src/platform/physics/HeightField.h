@@ -21,5 +21,4 @@ struct HeightField {
   float Sample(int column, int row) const { return heights[static_cast<size_t>(row) * columns + column]; }
   /// Beyond the edge the ground carries on level, so nobody falls off the world.
   float HeightAt(float x, float z) const;
-  Vec3 NormalAt(float x, float z) const;
 };

@@ -16,7 +16,7 @@ constexpr float kToneHertz = 100;
 std::vector<float> Tone(float seconds) {
   std::vector<float> samples(seconds * AudioClip::kSampleRate);
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = 0.25f * std::sin(2 * kPi * kToneHertz * i / AudioClip::kSampleRate);
+    samples[i] = 0.25f * std::cos(2 * kPi * kToneHertz * i / AudioClip::kSampleRate);
   }
   return samples;
 }
@@ -92,7 +92,9 @@ TEST_F(OpenAlBackendTest, ASourceIsHeardFromItsSideAndFadesWithDistance) {
 
 TEST_F(OpenAlBackendTest, TheMixerMuteAndListenerSwitchTurnItDownWithoutAClick) {
   AudioSource& source = Hum();
-  const float full = Listen().left;
+  const Heard start = Listen();
+  EXPECT_LT(start.jump, 0.01);
+  const float full = start.left;
   source.mixer = std::make_shared<AudioMixer>();
   source.mixerParameter = "music";
   source.mixer->SetDecibels("music", -6);
