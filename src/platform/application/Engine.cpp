@@ -2,7 +2,6 @@
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyShortcut.h"
@@ -42,7 +41,6 @@ void Engine::Frame(float realSeconds) {
   // Decided once: an ad that opens halfway through a frame lets that frame finish.
   const bool playing = !Application::IsPaused();
   if (playing) {
-    AudioSource::AdvanceAll(Time::UnscaledDelta());
     Scenes::RunDueLoad();
     Component::RunFirstFrames();
     RunFixedSteps();
@@ -75,6 +73,6 @@ void Engine::RunGameFrame() {
 }
 
 void Engine::Present() {
-  Audio::Present(Application::IsPaused());
+  Audio::RunFrame();
   Rendering::DrawFrame();
 }
