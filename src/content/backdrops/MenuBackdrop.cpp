@@ -8,7 +8,7 @@ namespace {
 
 using Korvel::AnimalName;
 
-constexpr float kFieldOfView = 42;
+constexpr float kFieldOfView = 46;
 /// For the camera's drift to one side and back.
 constexpr float kDriftSeconds = 36;
 
@@ -18,7 +18,7 @@ void BuildMenuBackdrop() {
   Tableau tableau;
   tableau.Open({0, 60}, {0, 16}, 7);
   tableau.Open({0, 4}, {1, 12}, 4);
-  tableau.AddAnimal(AnimalName::SWAMP_DEER, Stance::Standing, {2.6f, 17}, -112);
+  tableau.AddAnimal(AnimalName::SWAMP_DEER, Stance::Standing, {2.9f, 16}, -112);
   tableau.AddAnimal(AnimalName::AXIS_DEER, Stance::Grazing, {-3.5f, 34}, 105);
   tableau.AddAnimal(AnimalName::AXIS_DEER, Stance::Standing, {-9, 52}, -70);
   tableau.AddAnimal(AnimalName::MOOSE, Stance::Grazing, {22, 70}, -100);
@@ -29,7 +29,7 @@ void BuildMenuBackdrop() {
   for (const auto& [share, right] : {std::pair(0.0f, 0.7f), {0.5f, -0.7f}, {1.0f, 0.7f}}) {
     const Vec3 eye = tableau.At({right, 7}, 1.15f);
     Vec3 focus = tableau.At({-2.2f, 30});
-    focus.y = eye.y - 0.3f;
+    focus.y = eye.y + 0.5f;
     drift.position.push_back({share * kDriftSeconds, eye});
     drift.rotation.push_back({share * kDriftSeconds, LookRotation(focus - eye)});
   }

@@ -74,12 +74,10 @@ void MeshBuilder::Surface(const std::vector<Ring>& rings) {
 
 void MeshBuilder::Append(const Mesh& other) {
   const Color tint = color;
-  const auto vertexAt = [&](size_t i) -> const Vertex& {
-    return other.vertices[other.indices.empty() ? i : other.indices[i]];
-  };
-  const auto cornerAt = [&](size_t i) { return Corner{vertexAt(i).position, vertexAt(i).uv}; };
+
+  const auto cornerAt = [&](size_t i) { return Corner{other.Corner(i).position, other.Corner(i).uv}; };
   for (size_t i = 0; i < static_cast<size_t>(other.TriangleCount()) * 3; i += 3) {
-    color = tint * vertexAt(i).color;
+    color = tint * other.Corner(i).color;
     Emit(cornerAt(i), cornerAt(i + 1), cornerAt(i + 2), NextShade());
   }
   color = tint;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,8 +48,13 @@ struct Mesh {
   int TriangleCount() const {
     return static_cast<int>((indices.empty() ? vertices.size() : indices.size()) / 3);
   }
+  /// The triangles' corners in order, with indices or without.
+  const Vertex& Corner(size_t number) const { return vertices[indices.empty() ? number : indices[number]]; }
   /// Measured at the first call: ask only once the mesh is finished.
   const Bounds& GetBounds() const;
 
+  // Worked out from the rest when first needed.
+
   mutable std::optional<Bounds> measured;
+  mutable std::shared_ptr<const Mesh> simplified;
 };

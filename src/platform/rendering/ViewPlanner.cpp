@@ -10,6 +10,7 @@
 #include "platform/rendering/Quality.h"
 #include "platform/rendering/RenderTexture.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/rendering/Simplified.h"
 #include "platform/scene/SceneObject.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 constexpr float kNakedEyeFov = 65;
 /// Farther than this, a shadow is thinner than a pixel.
 constexpr float kShadowDistance = 110;
-/// Farther than this it shows no legs or horns, and a plain lump throws it for a fraction of the cost.
-constexpr float kTrueShadowDistance = 24;
+/// Farther than this, an animal's eyes and claws are smaller than a pixel, and its shadow shows no legs.
+constexpr float kDetailDistance = 24;
 /// The ground under a shadow is taken to be flat for this far around.
 constexpr float kGroundProbe = 0.8f;
 const Material kPlainMaterial;
@@ -71,24 +72,6 @@ std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
   return matrices;
 }
 
-/// Puts a double pyramid that fills the mesh's bounds in its place.
-void Simplify(PlannedMesh& shadow, const Pose& pose) {
-  static const auto lump = [] {
-    constexpr int kSides = 8;
-    Mesh mesh;
-    for (int side = 0; side < kSides; ++side) {
-      const Vec3 from = AngleAxis(360.0f * side / kSides, kUp) * kForward - kUp * 0.6f;
-      const Vec3 to = AngleAxis(360.0f * (side + 1) / kSides, kUp) * kForward - kUp * 0.6f;
-      mesh.AddTriangle(kUp * 0.4f, from, to, kWhite);
-      mesh.AddTriangle(-kUp, to, from, kWhite);
-    }
-    return std::make_shared<const Mesh>(std::move(mesh));
-  }();
-  const Bounds box = shadow.mesh->GetBounds();
-  shadow.mesh = lump;
-  shadow.matrices = {(pose * Pose{box.Center(), kNoRotation, box.Size() * 0.5f}).Matrix()};
-}
-
 }  // namespace
 
 PlannedView ViewPlanner::Plan(const Camera& camera) {
@@ -124,6 +107,7 @@ void ViewPlanner::Consider(const Renderer& renderer) {
 
   PlannedMesh planned{renderer.mesh, &material, WorldMatrices(renderer)};
   planned.distance = distance;
+  if (IsSkinned(renderer) && IsFar(distance)) planned.mesh = Simplified::Of(*renderer.mesh);
   if (planned.material->shading == Shading::Lit) planned.lights = LightsOn(box, layer);
 
   if (planned.material->blend != Blend::Opaque) {
@@ -135,6 +119,8 @@ void ViewPlanner::Consider(const Renderer& renderer) {
     view_.opaque.push_back(std::move(planned));
   }
 }
+
+bool ViewPlanner::IsFar(float distance) const { return distance > kDetailDistance * magnification_; }
 
 void ViewPlanner::AddShadow(PlannedMesh shadow, const Pose& pose) {
   const Vec3 foot = pose.position;
@@ -148,7 +134,11 @@ void ViewPlanner::AddShadow(PlannedMesh shadow, const Pose& pose) {
       {height(spot.x - kGroundProbe, spot.z) - height(spot.x + kGroundProbe, spot.z), 2 * kGroundProbe,
        height(spot.x, spot.z - kGroundProbe) - height(spot.x, spot.z + kGroundProbe)});
   shadow.ground = {normal, -glm::dot(normal, spot)};
-  if (shadow.distance > kTrueShadowDistance * magnification_) Simplify(shadow, pose);
+  if (IsFar(shadow.distance)) {
+    const Bounds box = shadow.mesh->GetBounds();
+    shadow.mesh = Simplified::Lump();
+    shadow.matrices = {(pose * Pose{box.Center(), kNoRotation, box.Size() * 0.5f}).Matrix()};
+  }
   view_.shadows.push_back(std::move(shadow));
 }
 

@@ -17,6 +17,7 @@ class ViewPlanner {
   explicit ViewPlanner(const Camera& camera);
 
   void Consider(const Renderer& renderer);
+  bool IsFar(float distance) const;
   void AddShadow(PlannedMesh shadow, const Pose& pose);
   std::array<PlannedLight, PlannedMesh::kMaxLights> LightsOn(const OrientedBox& box, Layer layer) const;
   void Sort();

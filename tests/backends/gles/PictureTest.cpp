@@ -168,6 +168,9 @@ TEST_F(PictureTest, BonesCarryTheirVertices) {
   neck.SetLocalPosition(kUp * 3.0f);
   EXPECT_THAT(Seen({0, 2.5f, 5}), Shows(kRed));
   EXPECT_THAT(Seen({0, -0.7f, 5}), Shows(kRed));
+
+  skin.Object().SetPosition({0, 0, 40});
+  EXPECT_THAT(Seen({0, 2.2f, 40}), Shows(kRed)) << "also in the simpler mesh that is drawn from afar";
 }
 
 TEST_F(PictureTest, AShadowDarkensTheGroundOnceAndSparesItsCaster) {
