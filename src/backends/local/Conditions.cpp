@@ -43,6 +43,8 @@ int AdBatch() { return state->adBatch; }
 void SetGamesServiceSupported(bool supported) { state->gamesServiceSupported = supported; }
 bool IsGamesServiceSupported() { return state->gamesServiceSupported; }
 
+void Reset() { *state = {.adBatch = state->adBatch}; }
+
 void Run(Step step, std::function<void(Outcome)> end) {
   const Outcome outcome = Of(step);
   if (outcome == Outcome::Hang) return;

@@ -50,6 +50,9 @@ int AdBatch();
 void SetGamesServiceSupported(bool supported);
 bool IsGamesServiceSupported();
 
+/// Every step works again, with its usual delay. Spoilt ads stay spoilt.
+void Reset();
+
 /// For the services: calls `end` after the step's delay (at once when it has none), unless it hangs.
 void Run(Step step, std::function<void(Outcome)> end);
 

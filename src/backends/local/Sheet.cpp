@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kHeader = 92;
 constexpr float kFooter = 44;
+constexpr float kLineHeight = 26;
 constexpr Vec2 kCloseSize{112, 48};
 
 }  // namespace
@@ -32,6 +33,7 @@ void Sheet::Open() const {
 
 Sheet Sheet::Message(std::string title, std::string text, std::function<void()> closed) {
   Sheet sheet{.title = std::move(title), .closed = std::move(closed)};
+  sheet.bodySize.y = kLineHeight * (std::ranges::count(text, '\n') + 2);
   sheet.furnish = [text = std::move(text), size = sheet.bodySize](SceneObject& body, const auto&) {
     AddText(body, text, {.size = size}, {Font::Body, 20, TextAlign::Left, VerticalAlign::Top, /*wrap=*/true});
   };

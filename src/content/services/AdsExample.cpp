@@ -90,7 +90,7 @@ void BuildAdsExample() {
 
   Outlined(AddLabel(page, "Ads example", {kTopLeft, {kMargin, -64}, {264, 64}}, kTitle, TextAlign::Left));
   Outlined(AddParagraph(
-      page, "The idle timer runs for 20 s and the break timer for 60 s. The native buttons show nothing.",
+      page, "Idle timer: 20 seconds.\nBreak timer: 60 seconds.\nNative ads never show.",
       {kTopLeft, {kMargin, -132}, {264, 130}}, kBody, TextAlign::Left));
   Text& rewards = AddPill(page, "Rewards", {kTopLeft, {kMargin, -280}, {150, 56}}, Icon::Gift, kAmber);
   AdNetworks::OnRewardGiven->Add(&rewards,

@@ -58,8 +58,9 @@ void AddOverlay(FirebaseRemoteConfigManager& remote) {
   remote.loadingCanvas = AddCanvas(remote.Object(), "Fetching", kFetchOrder).Object();
   remote.loadingImgSprites = SpinnerSprites();
   SceneObject& screen = AddScreen(*remote.loadingCanvas, "Screen", Backdrop::Forest);
-  remote.loadingImg = AddImage(screen, "Spinner", {kCentre, {0, 20}, {80, 80}}, remote.loadingImgSprites[0]);
-  Outlined(AddLabel(screen, "Getting ready...", {kCentre, {0, -56}, {400, 40}}, kHeading));
+  SceneObject& panel = AddPanel(screen, "Panel", {kCentre, {0, 0}, {300, 200}}, PanelStyle::Glass);
+  remote.loadingImg = AddImage(panel, "Spinner", {kTop, {0, -kMargin}, {80, 80}}, remote.loadingImgSprites[0]);
+  AddLabel(panel, "Getting ready...", {kBottom, {0, kMargin}, {260, 40}}, kHeading);
 }
 
 void AddOverlay(AdNetworks& ads) {
@@ -74,7 +75,7 @@ void AddOverlay(AdNetworks& ads) {
   ads.closeButton = PressedByEscape(cancel).Object();
 
   // The game goes on under the countdown, so it takes no press and keeps clear of the crosshair.
-  SceneObject& countdown = AddPanel(canvas, "Countdown", {kTop, {0, -176}, {320, 76}}, PanelStyle::Glass);
+  SceneObject& countdown = AddPanel(canvas, "Countdown", {kTop, {0, -176}, {320, 76}}, PanelStyle::Tile);
   AddIcon(countdown, Icon::Video, {kMidLeft, {22, 0}, {40, 40}}, kSky);
   AddLabel(countdown, "Ad break in", {kMidLeft, {78, 0}, {160, 40}}, kHeading, TextAlign::Left);
   ads.adLoadingTimeText = AddLabel(countdown, "", {kMidRight, {-16, 0}, {56, 60}}, {Font::Bold, 44, kAmber});
