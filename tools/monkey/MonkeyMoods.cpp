@@ -20,7 +20,8 @@ constexpr float kLongestIdle = 400;
 UIState State() { return UIManager::Instance()->uiState; }
 
 bool IsHome() {
-  return State() == UIState::MAIN_MENU && UIManager::Instance()->IsMainmenuSceneLoaded() && Hands::Find("Play");
+  return State() == UIState::MAIN_MENU && UIManager::Instance()->IsMainmenuSceneLoaded() &&
+         Hands::Find("Play");
 }
 
 /// The weapon in hand, if the player owns it and the level admits it.
@@ -79,7 +80,8 @@ void Monkey::PlayWell(float seconds, float carelessness) {
     const UIState state = State();
     hunted |= state == UIState::IN_GAME;
     // The next mood then finds the ending's offers still open.
-    if (hunted && stopsAtTheEnding && state != UIState::IN_GAME && !GameplayManager::Instance()->IsHuntOn()) break;
+    if (hunted && stopsAtTheEnding && state != UIState::IN_GAME && !GameplayManager::Instance()->IsHuntOn())
+      break;
 
     // With the x-ray view off, shots that should find the head or the lungs only find the body.
     if (wildShots && GameplayManager::Instance()->XRayEnabled) Hands::Stroke(Key::X);
@@ -89,7 +91,7 @@ void Monkey::PlayWell(float seconds, float carelessness) {
     } else if (state == UIState::PAUSED || state == UIState::SETTINGS) {
       Hands::Stroke(Key::Escape);
     } else if (state != UIState::IN_GAME) {
-      Menus::PressToward(level, WeaponFor(level));
+      if (const auto way = Hands::Find(Menus::WayToward(level, WeaponFor(level)))) Press(*way);
     }
     Wait(wildShots ? Hunter::kReactionSeconds / 3 : Hunter::kReactionSeconds);
   }
@@ -110,8 +112,9 @@ void Monkey::StandIdle() {
 
 // The test that no screen is a trap. It may press only what declines, goes back or leads to the pause menu.
 void Monkey::GoHome() {
-  constexpr const char* kWaysOut[] = {"Close", "Cancel", "Got it", "Later",    "No thanks", "Collect", "Main menu",
-                                      "Back",  "Give up", "Skip",   "Continue", "Ready",     "Start"};
+  constexpr const char* kWaysOut[] = {"Close",    "Cancel",    "Got it", "Later",   "No thanks",
+                                      "Collect",  "Main menu", "Back",   "Give up", "Skip",
+                                      "Continue", "Ready",     "Start"};
   Note("looks for the main menu");
   Weather::Clear();
   LetGo();
@@ -121,7 +124,8 @@ void Monkey::GoHome() {
       for (const Ui::Control& control : Ui::PressableControls()) controls += " [" + control.name + "]";
       throw Finding("no control leads back to the main menu; within reach:" + controls);
     }
-    const auto* way = std::ranges::find_if(kWaysOut, [](const char* name) { return Hands::Find(name).has_value(); });
+    const auto* way =
+        std::ranges::find_if(kWaysOut, [](const char* name) { return Hands::Find(name).has_value(); });
     if (way != std::end(kWaysOut)) {
       Press(*Hands::Find(*way));
     } else {

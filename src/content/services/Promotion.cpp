@@ -19,14 +19,13 @@ using namespace theme;
 
 using Catalogue = std::shared_ptr<const PromoAppsAsset>;
 
-InGamePromoManager::Slot AddSlot(SceneObject& screen, float x, Action openLink) {
+void AddSlot(SceneObject& screen, const InGamePromoManager::Slot& slot, float x, Action openLink) {
   constexpr float kRim = 20;
   constexpr float kIconSize = 72;
   const Vec2 size = kPromoPictureSize + Vec2(2 * kRim, 3 * kRim + kIconSize);
   SceneObject& card = AddPanel(screen, "App", {kCentre, {x, 46}, size});
   card.Add<FreesMouse>();
 
-  InGamePromoManager::Slot slot;
   const Place picture{kTop, {0, -kRim}, kPromoPictureSize};
   slot.appSS = AddImage(card, "Screenshot", picture, {});
   SceneObject& video = AddGroup(card, "Video", picture);
@@ -39,7 +38,6 @@ InGamePromoManager::Slot AddSlot(SceneObject& screen, float x, Action openLink) 
                               kHeading, TextAlign::Left);
   AddButton(card, "Get", {kBottomRight, {-kRim, kRim + 4}, {156, 64}}, ButtonStyle::Secondary,
             std::move(openLink), Icon::Download);
-  return slot;
 }
 
 void AddPromotionScreen(SceneObject& root, const Catalogue& catalogue) {
@@ -50,8 +48,8 @@ void AddPromotionScreen(SceneObject& root, const Catalogue& catalogue) {
 
   SceneObject& screen = AddScreen(canvas.Object(), "Screen", Backdrop::Forest);
   Outlined(AddLabel(screen, "More games from us", {kCentre, {0, 296}, {800, 60}}, kTitle));
-  promo.permanent = AddSlot(screen, -276, Calls(promo, &InGamePromoManager::OpenPermanentAppLink));
-  promo.random = AddSlot(screen, 276, Calls(promo, &InGamePromoManager::OpenRandomAppLink));
+  AddSlot(screen, promo.PermanentSlot(), -276, Calls(promo, &InGamePromoManager::OpenPermanentAppLink));
+  AddSlot(screen, promo.RandomSlot(), 276, Calls(promo, &InGamePromoManager::OpenRandomAppLink));
 
   // The button covers the label when it comes. The manager shows and hides it by a text on its own object.
   const Place wayOn{kCentre, {0, -222}, {300, 76}};

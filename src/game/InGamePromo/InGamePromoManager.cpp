@@ -17,7 +17,7 @@ constexpr float kSecondsPerScreenshot = 2;
 
 }  // namespace
 
-void InGamePromoManager::OnCreate() { promoCanvas_ = Object().Get<Canvas>(); }
+void InGamePromoManager::OnCreate() { promoCanvas = Object().Get<Canvas>(); }
 
 void InGamePromoManager::OnEnable() {
   InitPermanentPromoAppUI();
@@ -25,9 +25,10 @@ void InGamePromoManager::OnEnable() {
 }
 
 void InGamePromoManager::OnFirstFrame() {
-  for (const Slot* slot : {&random, &permanent}) {
-    VideoPlayer& player = *slot->appVideoPlayer;
-    const auto shown = std::dynamic_pointer_cast<const RenderTexture>(player.Object().Get<RawImage>()->texture);
+  for (const Slot& slot : {RandomSlot(), PermanentSlot()}) {
+    VideoPlayer& player = *slot.appVideoPlayer;
+    const auto shown =
+        std::dynamic_pointer_cast<const RenderTexture>(player.Object().Get<RawImage>()->texture);
     player.targetTexture = std::const_pointer_cast<RenderTexture>(shown);
   }
   TogglePromoContent(false);
@@ -36,7 +37,7 @@ void InGamePromoManager::OnFirstFrame() {
 void InGamePromoManager::InitPermanentPromoAppUI() {
   const auto& apps = promoAppsAsset->promoApps;
   const auto last = std::find_if(apps.rbegin(), apps.rend(), [](const PromoApp& app) { return app.isFixed; });
-  if (last != apps.rend()) Fill(permanent, *last);
+  if (last != apps.rend()) Fill(PermanentSlot(), *last);
 }
 
 void InGamePromoManager::InitRandomPromoAppUI() {
@@ -44,10 +45,10 @@ void InGamePromoManager::InitRandomPromoAppUI() {
   for (const PromoApp& app : promoAppsAsset->promoApps) {
     if (!app.isFixed) others.push_back(&app);
   }
-  if (!others.empty()) Fill(random, *Random::Pick(others));
+  if (!others.empty()) Fill(RandomSlot(), *Random::Pick(others));
 }
 
-void InGamePromoManager::Fill(Slot& slot, const PromoApp& app) {
+void InGamePromoManager::Fill(const Slot& slot, const PromoApp& app) {
   slot.appNameText->text = app.appName;
   slot.appIcon->sprite = app.appIcon;
   // A link is of use only when the store is one that this device has.
@@ -72,9 +73,9 @@ Sequence InGamePromoManager::AnimateScreenShots(Ref<Image> img, std::vector<Spri
 }
 
 void InGamePromoManager::TogglePromoContent(bool show) {
-  if (promoCanvas_) {
-    promoCanvas_->SetEnabled(show);
-    promoCanvas_->raycaster = show;
+  if (promoCanvas) {
+    promoCanvas->SetEnabled(show);
+    promoCanvas->raycaster = show;
   }
   if (show) {
     CallAfter("ReadyText", Random::Range(kShortestWait, kLongestWait), &InGamePromoManager::ReadyText);
@@ -82,9 +83,9 @@ void InGamePromoManager::TogglePromoContent(bool show) {
     readyText->Object().SetActive(false);
   }
 
-  for (const Slot* slot : {&random, &permanent}) {
-    slot->appIcon->Object().Parent()->SetActive(show);
-    VideoPlayer& player = *slot->appVideoPlayer;
+  for (const Slot& slot : {RandomSlot(), PermanentSlot()}) {
+    slot.appIcon->Object().Parent()->SetActive(show);
+    VideoPlayer& player = *slot.appVideoPlayer;
     if (!player.clip) continue;
     if (show) {
       player.Play();
@@ -96,8 +97,8 @@ void InGamePromoManager::TogglePromoContent(bool show) {
 
 void InGamePromoManager::ReadyText() { readyText->Object().SetActive(true); }
 
-void InGamePromoManager::OpenPermanentAppLink() { Application::OpenUrl(permanent.appURL); }
+void InGamePromoManager::OpenPermanentAppLink() { Application::OpenUrl(appURLPermanent); }
 
-void InGamePromoManager::OpenRandomAppLink() { Application::OpenUrl(random.appURL); }
+void InGamePromoManager::OpenRandomAppLink() { Application::OpenUrl(appURLRandom); }
 
 }  // namespace Korvel

@@ -20,22 +20,32 @@ namespace Korvel {
 
 class InGamePromoManager : public Singleton<InGamePromoManager> {
  public:
-  /// Where one app is shown.
-  struct Slot {
-    Ref<Text> appNameText;
-    std::string appURL;
-    /// Its parent is the slot's card.
-    Ref<Image> appIcon;
-    Ref<Image> appSS;
-    /// Its object carries the raw image that shows it.
-    Ref<VideoPlayer> appVideoPlayer;
-  };
-
   /// Its object is the control that starts the level.
   Ref<Text> readyText;
   std::shared_ptr<const PromoAppsAsset> promoAppsAsset;
-  Slot random;
-  Slot permanent;
+
+  // The two slots. An icon's parent is its slot's card, and a player's object carries the raw image that
+  // shows it.
+  Ref<Text> appNameTextRandom, appNameTextPermanent;
+  std::string appURLRandom, appURLPermanent;
+  Ref<Image> appIconRandom, appIconPermanent;
+  Ref<Image> appSSRandom, appSSPermanent;
+  Ref<VideoPlayer> appVideoPlayerRandom, appVideoPlayerPermanent;
+
+  /// One slot's fields, so that both can be treated alike.
+  struct Slot {
+    Ref<Text>& appNameText;
+    std::string& appURL;
+    Ref<Image>& appIcon;
+    Ref<Image>& appSS;
+    Ref<VideoPlayer>& appVideoPlayer;
+  };
+  Slot RandomSlot() {
+    return {appNameTextRandom, appURLRandom, appIconRandom, appSSRandom, appVideoPlayerRandom};
+  }
+  Slot PermanentSlot() {
+    return {appNameTextPermanent, appURLPermanent, appIconPermanent, appSSPermanent, appVideoPlayerPermanent};
+  }
 
   void TogglePromoContent(bool show);
   void OpenPermanentAppLink();
@@ -50,10 +60,10 @@ class InGamePromoManager : public Singleton<InGamePromoManager> {
   void ReadyText();
   void InitPermanentPromoAppUI();
   void InitRandomPromoAppUI();
-  void Fill(Slot& slot, const PromoApp& app);
+  void Fill(const Slot& slot, const PromoApp& app);
   static Sequence AnimateScreenShots(Ref<Image> img, std::vector<Sprite> sprites);
 
-  Ref<Canvas> promoCanvas_;
+  Ref<Canvas> promoCanvas;
 };
 
 }  // namespace Korvel

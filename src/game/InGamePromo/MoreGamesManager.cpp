@@ -9,13 +9,13 @@
 namespace Korvel {
 
 void MoreGamesManager::OnCreate() {
-  canvas_ = Object().Get<Canvas>();
+  canvas = Object().Get<Canvas>();
   ToggleMoreGamesView(false);
 }
 
 void MoreGamesManager::ToggleMoreGamesView(bool show) {
-  canvas_->SetEnabled(show);
-  canvas_->raycaster = show;
+  canvas->SetEnabled(show);
+  canvas->raycaster = show;
 }
 
 void MoreGamesManager::InitMoreAppsUI() {

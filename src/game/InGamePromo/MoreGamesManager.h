@@ -29,7 +29,7 @@ class MoreGamesManager : public Singleton<MoreGamesManager> {
   void InitMoreAppsUI();
   void OpenAppLink(const PromoApp& app) const;
 
-  Ref<Canvas> canvas_;
+  Ref<Canvas> canvas;
 };
 
 }  // namespace Korvel

@@ -40,6 +40,7 @@ void Engine::Frame(float realSeconds) {
 
   // Decided once: an ad that opens halfway through a frame lets that frame finish.
   const bool playing = !Application::IsPaused();
+  if (!playing) SequenceRun::SkipFrame();
   if (playing) {
     Scenes::RunDueLoad();
     Component::RunFirstFrames();

@@ -5,8 +5,13 @@
 #include "platform/time/Time.h"
 
 namespace {
+
 ClassWide<std::vector<std::shared_ptr<SequenceRun>>> runs;
-}
+ClassWide<double> secondsSkipped;
+
+double RealTimeInPlay() { return Time::Real() - *secondsSkipped; }
+
+}  // namespace
 
 SequenceRun::SequenceRun(Tracked& owner, Sequence sequence)
     : owner_(owner), outermost_(std::move(sequence)), innermost_(outermost_->coroutine_) {
@@ -21,6 +26,8 @@ SequenceHandle SequenceRun::Start(Tracked& owner, Sequence sequence,
   run->Resume();
   return SequenceHandle(run);
 }
+
+void SequenceRun::SkipFrame() { *secondsSkipped += Time::UnscaledDelta(); }
 
 void SequenceRun::ResumeDue(Moment moment) {
   auto& all = *runs;
@@ -40,7 +47,7 @@ void SequenceRun::Stop() {
 void SequenceRun::Park(std::coroutine_handle<> waiting, Wait wait) {
   innermost_ = waiting;
   waitingFor_ = wait.what;
-  wakeTime_ = (wait.what == Wait::For::RealTime ? Time::Real() : Time::Now()) + wait.seconds;
+  wakeTime_ = (wait.what == Wait::For::RealTime ? RealTimeInPlay() : Time::Now()) + wait.seconds;
   parkedInFrame_ = Time::FrameCount();
 }
 
@@ -54,7 +61,7 @@ bool SequenceRun::IsDue(Moment moment) const {
   const bool timeCanEnd = moment == Moment::Update && Time::FrameCount() > parkedInFrame_;
   switch (waitingFor_) {
     case Wait::For::GameTime: return timeCanEnd && Time::Now() >= wakeTime_;
-    case Wait::For::RealTime: return timeCanEnd && Time::Real() >= wakeTime_;
+    case Wait::For::RealTime: return timeCanEnd && RealTimeInPlay() >= wakeTime_;
     case Wait::For::PhysicsStep: return moment == Moment::PhysicsStep;
     case Wait::For::EndOfFrame: return moment == Moment::EndOfFrame;
   }

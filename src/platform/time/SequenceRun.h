@@ -18,6 +18,9 @@ class SequenceRun {
   static SequenceHandle Start(Tracked& owner, Sequence sequence, std::vector<SequenceHandle>& ownersRuns);
   /// Resumes, in the order they were started, the sequences whose wait ends at this moment.
   static void ResumeDue(Moment moment);
+  /// Keeps this frame from counting toward real-time waits. The app is paused, and a wait that lets the
+  /// player take something in must not run out behind an ad.
+  static void SkipFrame();
 
   SequenceRun(Tracked& owner, Sequence sequence);
 

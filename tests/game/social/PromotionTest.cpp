@@ -42,14 +42,14 @@ TEST_F(PromotionTest, TheLastFixedAppIsPermanentAndTheRandomOneIsNeverFixed) {
   std::set<std::string> drawn;
   for (settings.seed = 1; settings.seed <= 12; ++settings.seed) {
     Create();
-    drawn.insert(Promo().random.appNameText->text);
+    drawn.insert(Promo().appNameTextRandom->text);
   }
   EXPECT_THAT(drawn, ElementsAre("Sample Rally", "Sample Skies"));
 
   catalogue.promoApps[2].isFixed = true;
   Create();
-  EXPECT_EQ(Promo().permanent.appNameText->text, "Sample Skies");
-  EXPECT_EQ(Promo().random.appNameText->text, "Sample Rally");
+  EXPECT_EQ(Promo().appNameTextPermanent->text, "Sample Skies");
+  EXPECT_EQ(Promo().appNameTextRandom->text, "Sample Rally");
 }
 
 TEST_F(PromotionTest, ACatalogueWithoutPicturesOrFreeAppsLeavesItsSlotsAlone) {
@@ -57,7 +57,7 @@ TEST_F(PromotionTest, ACatalogueWithoutPicturesOrFreeAppsLeavesItsSlotsAlone) {
   Create();
   Promo().TogglePromoContent(true);
   Run(5);
-  EXPECT_EQ(Promo().permanent.appNameText->text, "Bare");
+  EXPECT_EQ(Promo().appNameTextPermanent->text, "Bare");
   EXPECT_TRUE(Hands::Find("Ready"));
 }
 
@@ -69,15 +69,15 @@ TEST_F(PromotionTest, ShowingPlaysTheVideoTurnsTheSlidesAndOffersTheWayOnAfterAW
   Promo().TogglePromoContent(true);
   Run(1.9f);
   EXPECT_FALSE(Hands::Find("Ready"));
-  EXPECT_TRUE(Promo().permanent.appVideoPlayer->IsPlaying() && Promo().permanent.appVideoPlayer->targetTexture);
+  EXPECT_TRUE(Promo().appVideoPlayerPermanent->IsPlaying() && Promo().appVideoPlayerPermanent->targetTexture);
   for (const int slide : {0, 1, 2, 0}) {
-    EXPECT_EQ(Promo().random.appSS->sprite, slides.at(slide));
+    EXPECT_EQ(Promo().appSSRandom->sprite, slides.at(slide));
     Run(2);
   }
   EXPECT_TRUE(Hands::Find("Ready"));
 
   Promo().TogglePromoContent(false);
-  EXPECT_FALSE(Promo().permanent.appVideoPlayer->IsPlaying());
+  EXPECT_FALSE(Promo().appVideoPlayerPermanent->IsPlaying());
   EXPECT_THAT(Ui::ShownTexts(), testing::IsEmpty());
 }
 

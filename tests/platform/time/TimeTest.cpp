@@ -124,6 +124,7 @@ TEST_F(Timing, ThePausedAppHoldsEverything) {
   owner->onFrame = [&] { ++frames; };
   Application::Pause();
   Application::Pause();
+  owner->StartSequence(NoteAfter(WaitRealSeconds(0.5f), &diary, "real"));
   Application::Resume();
   Run(1);
   EXPECT_EQ(frames, 0);
@@ -131,6 +132,9 @@ TEST_F(Timing, ThePausedAppHoldsEverything) {
   Application::Resume();
   Frames();
   EXPECT_EQ(frames, 1);
+  EXPECT_TRUE(diary.empty());
+  Run(0.6f);
+  EXPECT_THAT(diary, ElementsAre("real"));
 }
 
 TEST_F(Timing, TweensWaitEaseCompleteAndRewind) {

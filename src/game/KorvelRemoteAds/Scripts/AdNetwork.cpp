@@ -11,13 +11,13 @@ constexpr double kSecondsBetweenStarts = 0.5;
 }  // namespace
 
 void AdNetwork::InitializeSDK() {
-  if (isInitialized_ || Time::Now() <= lastInitRequestTime_) return;
-  lastInitRequestTime_ = Time::Now() + kSecondsBetweenStarts;
+  if (isInitialized || Time::Now() <= lastInitRequestTime) return;
+  lastInitRequestTime = Time::Now() + kSecondsBetweenStarts;
   StartSDK();
 }
 
 bool AdNetwork::RequireSDK() {
-  if (isInitialized_) return true;
+  if (isInitialized) return true;
   InitializeSDK();
   return false;
 }

@@ -16,9 +16,9 @@ struct AdSettings;
 
 class AdNetwork : public Component {
  public:
-  bool IsInitialized() const { return isInitialized_; }
+  bool IsInitialized() const { return isInitialized; }
   /// Hands every format its unit id. Loads nothing.
-  virtual void InitializeData(std::shared_ptr<const AdSettings> adSettings) = 0;
+  virtual void InitializeData(std::shared_ptr<const AdSettings> settings) = 0;
   /// Starts the SDK unless it runs already, at most twice in a second of game time.
   void InitializeSDK();
 
@@ -74,12 +74,12 @@ class AdNetwork : public Component {
   bool BeginRequest(std::string_view format, bool hasWrapper);
   bool BeginShow(std::string_view format, bool hasAd);
 
-  bool isInitialized_ = false;
-  std::shared_ptr<const AdSettings> adSettings_;
+  bool isInitialized = false;
+  std::shared_ptr<const AdSettings> adSettings;
 
  private:
   /// The game time up to which another start is ignored.
-  double lastInitRequestTime_ = 0;
+  double lastInitRequestTime = 0;
 };
 
 }  // namespace KorvelRemoteAds

@@ -16,10 +16,10 @@ namespace KorvelRemoteAds {
 void AdNetworks::OnCreate() {
   applovinHandler = Object().GetInChildren<AppLovinHandler>();
   admobHandler = Object().GetInChildren<AdmobHandler>();
-  removeAdsPurchased_ = Prefs::GetInt(REMOVEADS_PREF) == 1;
+  removeAdsPurchased = Prefs::GetInt(REMOVEADS_PREF) == 1;
 
-  canvasSortingOrder_ = adLoadingCanvas->sortingOrder;
-  canvasCamera_ = adLoadingCanvas->worldCamera;
+  canvasSortingOrder = adLoadingCanvas->sortingOrder;
+  canvasCamera = adLoadingCanvas->worldCamera;
   SetOverlayPanel(*interstitialLoadingUI, false);
   SetOverlayPanel(*rewardedLoadingUI, false);
   adLoadingTimeText->text.clear();
@@ -42,26 +42,26 @@ void AdNetworks::OnDestroy() {
   if (admobHandler) admobHandler->DestroyAllAdObjects();
 }
 
-void AdNetworks::InitializeNetworks(std::shared_ptr<const AdSettings> adSettings) {
+void AdNetworks::InitializeNetworks(std::shared_ptr<const AdSettings> settings) {
   Log::Info("AdNetworks: Initializing adnetworks...");
-  canShowAppOpenAdIOS_ = true;
-  appopenWaitTimeToEnableAgainIOS_ = kCooldownAfterAd;
-  adSettings_ = std::move(adSettings);
+  canShowAppOpenAdIOS = true;
+  appopenWaitTimeToEnableAgainIOS = kCooldownAfterAd;
+  adSettings = std::move(settings);
   UpdateRemoteData();
 
   if (!applovinHandler) return Log::Error("ApplovinHandler is missing!");
   if (!admobHandler) return Log::Error("AdmobHandler is missing!");
-  applovinHandler->InitializeData(adSettings_);
-  admobHandler->InitializeData(adSettings_);
+  applovinHandler->InitializeData(adSettings);
+  admobHandler->InitializeData(adSettings);
   // AdMob is started by AppLovin's adapter, once that network has answered.
   applovinHandler->InitializeSDK();
-  isInitialized_ = true;
+  isInitialized = true;
 }
 
 void AdNetworks::UpdateRemoteData() {
   UpdatePlacements();
 
-  const bool amazon = adSettings_->IsAmazon();
+  const bool amazon = adSettings->IsAmazon();
   const auto isOn = [amazon](const RemoteSwitch& usual, const RemoteSwitch& onAmazon) {
     return (amazon ? onAmazon : usual)->GetRemoteValue();
   };
@@ -69,13 +69,15 @@ void AdNetworks::UpdateRemoteData() {
     return GetAdNetworkSequenceFromStringArray((amazon ? onAmazon : usual)->GetArrayValue(","));
   };
 
-  if (!isOn(enableRC, enableRCAmazon)) return;
-  showAllAds_ = isOn(showAllAdsRC, showAllAdsRCAmazon);
-  showAppOpenAds_ = !amazon && showAppOpenRC->GetRemoteValue();
-  showBannerSimpleAds_ = isOn(showBannerSimpleRC, showBannerSimpleRCAmazon);
-  showBannerRectAds_ = isOn(showBannerRectRC, showBannerRectRCAmazon);
+  enableRemoteConfig = isOn(enableRC, enableRCAmazon);
+  enableRemoteConfigSequence = isOn(enableRCSequence, enableRCSequenceAmazon);
+  if (!enableRemoteConfig) return;
+  showAllAds = isOn(showAllAdsRC, showAllAdsRCAmazon);
+  showAppOpenAds = !amazon && showAppOpenRC->GetRemoteValue();
+  showBannerSimpleAds = isOn(showBannerSimpleRC, showBannerSimpleRCAmazon);
+  showBannerRectAds = isOn(showBannerRectRC, showBannerRectRCAmazon);
 
-  if (!isOn(enableRCSequence, enableRCSequenceAmazon)) return;
+  if (!enableRemoteConfigSequence) return;
   appOpenAdSequence = order(appOpenSequenceRC, appOpenSequenceRCAmazon);
   bannerSimpleAdSequence = order(bannerSimpleSequenceRC, bannerSimpleSequenceRCAmazon);
   bannerRectAdSequence = order(bannerRectSequenceRC, bannerRectSequenceRCAmazon);
@@ -94,13 +96,13 @@ void AdNetworks::UpdatePlacements() {
   const auto order = [this](const RemoteDynamicAd& placement) {
     return GetAdNetworkSequenceFromStringArray(Split(placement.GetSequence(), ","));
   };
-  sasMainmenu_ = order(dynamicAd.mainMenu);
-  sasLevelSelection_ = order(dynamicAd.levelSelection);
-  sasPause_ = order(dynamicAd.pause);
-  sasLevelEnd_ = order(dynamicAd.levelEnd);
-  sasIdleTime_ = order(dynamicAd.idleTime);
-  sasGameBreak_ = order(dynamicAd.gameplayBreak);
-  sasOnDemand_ = order(dynamicAd.onDemand);
+  sasMainmenu = order(dynamicAd.mainMenu);
+  sasLevelSelection = order(dynamicAd.levelSelection);
+  sasPause = order(dynamicAd.pause);
+  sasLevelEnd = order(dynamicAd.levelEnd);
+  sasIdleTime = order(dynamicAd.idleTime);
+  sasGameBreak = order(dynamicAd.gameplayBreak);
+  sasOnDemand = order(dynamicAd.onDemand);
 }
 
 AdNetworks::Order AdNetworks::GetAdNetworkSequenceFromStringArray(
@@ -120,7 +122,7 @@ AdNetworks::Order AdNetworks::GetAdNetworkSequenceFromStringArray(
 
 void AdNetworks::RemoveAdPurchased() {
   Prefs::SetInt(REMOVEADS_PREF, 1);
-  removeAdsPurchased_ = true;
+  removeAdsPurchased = true;
   HideAllBanners();
   StopGameplayBreakTimeAdCounting();
   StopIdleTimeAdCounting();

@@ -73,8 +73,8 @@ class AdNetworks : public Singleton<AdNetworks> {
   DynamicAd dynamicAd;
 
   /// Once, when the remote values have settled.
-  void InitializeNetworks(std::shared_ptr<const AdSettings> adSettings);
-  bool IsInitialized() const { return isInitialized_; }
+  void InitializeNetworks(std::shared_ptr<const AdSettings> settings);
+  bool IsInitialized() const { return isInitialized; }
   /// Turns off every ad but the rewarded ones, for good.
   void RemoveAdPurchased();
 
@@ -107,8 +107,8 @@ class AdNetworks : public Singleton<AdNetworks> {
   void StopGameplayBreakTimeAdCounting();
   Sequence GameBreakAdCounting(float maxBreakTime);
   /// That timer has run out and has not been started again.
-  bool IsIdleTimeAdTriggered() const { return isIdleTimeAdTriggered_; }
-  bool IsGameplayBreakAdTriggered() const { return isGameplayBreakAdTriggered_; }
+  bool IsIdleTimeAdTriggered() const { return isIdleTimeAdTriggered; }
+  bool IsGameplayBreakAdTriggered() const { return isGameplayBreakAdTriggered; }
 
   // Rewarded videos, which show whatever the switches say.
 
@@ -141,7 +141,7 @@ class AdNetworks : public Singleton<AdNetworks> {
   void UpdatePlacements();
   Order GetAdNetworkSequenceFromStringArray(const std::vector<std::string>& names) const;
   /// Ads other than rewarded ones may be requested and shown.
-  bool AdsAllowed() const { return !removeAdsPurchased_ && showAllAds_ && isInitialized_; }
+  bool AdsAllowed() const { return !removeAdsPurchased && showAllAds && isInitialized; }
   void AskNetworks(bool applovin, bool admob, void (AdNetwork::*request)());
   void HideAllBanners();
   static void ShowBanner(BannerType type, const Order& order);
@@ -166,29 +166,31 @@ class AdNetworks : public Singleton<AdNetworks> {
   /// Shows or hides one of the overlay's two panels, and the canvas with it.
   void SetOverlayPanel(SceneObject& panel, bool visible);
 
-  std::shared_ptr<const AdSettings> adSettings_;
-  bool isInitialized_ = false;
-  bool removeAdsPurchased_ = false;
-  bool showAllAds_ = true;
-  bool showAppOpenAds_ = true;
-  bool showBannerSimpleAds_ = true;
-  bool showBannerRectAds_ = true;
-  Order sasMainmenu_, sasLevelSelection_, sasPause_, sasLevelEnd_, sasIdleTime_, sasGameBreak_, sasOnDemand_;
+  std::shared_ptr<const AdSettings> adSettings;
+  bool isInitialized = false;
+  bool removeAdsPurchased = false;
+  bool enableRemoteConfig = false;
+  bool enableRemoteConfigSequence = false;
+  bool showAllAds = true;
+  bool showAppOpenAds = true;
+  bool showBannerSimpleAds = true;
+  bool showBannerRectAds = true;
+  Order sasMainmenu, sasLevelSelection, sasPause, sasLevelEnd, sasIdleTime, sasGameBreak, sasOnDemand;
 
-  Ref<Camera> canvasCamera_;
-  int canvasSortingOrder_ = 0;
+  Ref<Camera> canvasCamera;
+  int canvasSortingOrder = 0;
 
   // Named for the iPhone, where they began; they work on every platform.
-  bool canShowAppOpenAdIOS_ = false;
-  bool isWaitingForAppopenAdFix_ = false;
-  float appopenWaitTimeToEnableAgainIOS_ = kCooldownAfterAd;
+  bool canShowAppOpenAdIOS = false;
+  bool isWaitingForAppopenAdFix = false;
+  float appopenWaitTimeToEnableAgainIOS = kCooldownAfterAd;
 
-  SequenceHandle idleTimeCoroutine_;
-  SequenceHandle gameplayTimeCoroutine_;
-  bool isIdleTimeAdTriggered_ = false;
-  bool isGameplayBreakAdTriggered_ = false;
+  SequenceHandle idleTimeCoroutine;
+  SequenceHandle gameplayTimeCoroutine;
+  bool isIdleTimeAdTriggered = false;
+  bool isGameplayBreakAdTriggered = false;
   /// Several videos may be waited for at once, and the close button ends them all.
-  int rewardedWaitsCancelled_ = 0;
+  int rewardedWaitsCancelled = 0;
 };
 
 }  // namespace KorvelRemoteAds

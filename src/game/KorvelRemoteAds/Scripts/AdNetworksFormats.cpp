@@ -12,19 +12,19 @@ void AdNetworks::AskNetworks(bool applovin, bool admob, void (AdNetwork::*reques
 }
 
 void AdNetworks::RequestNewAppOpenAd(bool applovin, bool admob) {
-  if (AdsAllowed() && showAppOpenAds_) AskNetworks(applovin, admob, &AdNetwork::RequestNewAppOpenAd);
+  if (AdsAllowed() && showAppOpenAds) AskNetworks(applovin, admob, &AdNetwork::RequestNewAppOpenAd);
 }
 
 void AdNetworks::RequestSimpleBannerAd(bool applovin, bool admob) {
-  if (AdsAllowed() && showBannerSimpleAds_) AskNetworks(applovin, admob, &AdNetwork::RequestNewBannerSimple);
+  if (AdsAllowed() && showBannerSimpleAds) AskNetworks(applovin, admob, &AdNetwork::RequestNewBannerSimple);
 }
 
 void AdNetworks::RequestBannerRectAd(bool applovin, bool admob) {
-  if (AdsAllowed() && showBannerRectAds_) AskNetworks(applovin, admob, &AdNetwork::RequestNewBannerRect);
+  if (AdsAllowed() && showBannerRectAds) AskNetworks(applovin, admob, &AdNetwork::RequestNewBannerRect);
 }
 
 void AdNetworks::RequestNewRewardedAd(bool applovin, bool admob) {
-  if (isInitialized_) AskNetworks(applovin, admob, &AdNetwork::RequestNewRewarded);
+  if (isInitialized) AskNetworks(applovin, admob, &AdNetwork::RequestNewRewarded);
 }
 
 void AdNetworks::RequestNewStaticInterstitialAd() {
@@ -32,14 +32,14 @@ void AdNetworks::RequestNewStaticInterstitialAd() {
 }
 
 void AdNetworks::ShowBannerSimpleAd(bool show) {
-  if (!AdsAllowed() || !showBannerSimpleAds_) return;
+  if (!AdsAllowed() || !showBannerSimpleAds) return;
   if (show) return ShowBanner(BannerType::SimpleBanner, bannerSimpleAdSequence);
   applovinHandler->HideBannerSimple();
   admobHandler->HideBannerSimple();
 }
 
 void AdNetworks::ShowBannerRectAd(bool show) {
-  if (!AdsAllowed() || !showBannerRectAds_) return;
+  if (!AdsAllowed() || !showBannerRectAds) return;
   if (show) return ShowBanner(BannerType::BannerRect, bannerRectAdSequence);
   for (const auto& network : bannerRectAdSequence) network->HideBannerRect();
 }
@@ -69,7 +69,7 @@ void AdNetworks::HideAllBanners() {
 }
 
 void AdNetworks::ShowAppOpenAd() {
-  if (removeAdsPurchased_ || !showAllAds_ || !showAppOpenAds_) return;
+  if (removeAdsPurchased || !showAllAds || !showAppOpenAds) return;
   for (const auto& network : appOpenAdSequence) {
     if (!network) continue;
     if (network->ShowAppOpenAd()) return HoldBackAppOpen(kCooldownAfterAd);
@@ -78,29 +78,29 @@ void AdNetworks::ShowAppOpenAd() {
 }
 
 void AdNetworks::OnAppStateChanged(admob::AppState state) {
-  if (!isInitialized_ || adSettings_->IsAmazon()) return;
+  if (!isInitialized || adSettings->IsAmazon()) return;
   const bool foreground = state == admob::AppState::Foreground;
   Log::Info("AdNetworks App state is: {}", foreground ? "Foreground" : "Background");
   if (!foreground) return;
 
-  if (canShowAppOpenAdIOS_) {
+  if (canShowAppOpenAdIOS) {
     ShowAppOpenAd();
-  } else if (!isWaitingForAppopenAdFix_) {
+  } else if (!isWaitingForAppopenAdFix) {
     StartSequence(WaitForInterstitialCheckToNotShowAppOpen());
   }
 }
 
 // Closing a full-screen ad brings the app back to the front, which would otherwise bring the next ad.
 void AdNetworks::HoldBackAppOpen(float cooldown) {
-  canShowAppOpenAdIOS_ = false;
-  appopenWaitTimeToEnableAgainIOS_ = cooldown;
+  canShowAppOpenAdIOS = false;
+  appopenWaitTimeToEnableAgainIOS = cooldown;
 }
 
 Sequence AdNetworks::WaitForInterstitialCheckToNotShowAppOpen() {
-  isWaitingForAppopenAdFix_ = true;
-  co_await WaitSeconds(appopenWaitTimeToEnableAgainIOS_);
-  canShowAppOpenAdIOS_ = true;
-  isWaitingForAppopenAdFix_ = false;
+  isWaitingForAppopenAdFix = true;
+  co_await WaitSeconds(appopenWaitTimeToEnableAgainIOS);
+  canShowAppOpenAdIOS = true;
+  isWaitingForAppopenAdFix = false;
 }
 
 }  // namespace KorvelRemoteAds

@@ -17,24 +17,24 @@ constexpr int kCountdownSortingOrder = 999;
 }  // namespace
 
 void AdNetworks::ShowInterstitialAdMainmenu() {
-  if (!SkipDynamicAd(dynamicAd.mainMenu)) ShowPlacement("MainMenu", dynamicAd.mainMenu, sasMainmenu_);
+  if (!SkipDynamicAd(dynamicAd.mainMenu)) ShowPlacement("MainMenu", dynamicAd.mainMenu, sasMainmenu);
 }
 
 void AdNetworks::ShowInterstitialAdLevelSelection() {
   if (SkipDynamicAd(dynamicAd.levelSelection)) return;
-  ShowPlacement("LevelSelection", dynamicAd.levelSelection, sasLevelSelection_);
+  ShowPlacement("LevelSelection", dynamicAd.levelSelection, sasLevelSelection);
 }
 
 void AdNetworks::ShowInterstitialAdPause() {
-  if (!SkipDynamicAd(dynamicAd.pause)) ShowPlacement("Pause", dynamicAd.pause, sasPause_);
+  if (!SkipDynamicAd(dynamicAd.pause)) ShowPlacement("Pause", dynamicAd.pause, sasPause);
 }
 
 void AdNetworks::ShowInterstitialAdLevelEnd() {
-  if (!SkipDynamicAd(dynamicAd.levelEnd)) ShowPlacement("LevelEnd", dynamicAd.levelEnd, sasLevelEnd_);
+  if (!SkipDynamicAd(dynamicAd.levelEnd)) ShowPlacement("LevelEnd", dynamicAd.levelEnd, sasLevelEnd);
 }
 
 void AdNetworks::ShowInterstitialAdOnDemand() {
-  if (!SkipDynamicAd(dynamicAd.onDemand)) ShowPlacement("OnDemand", dynamicAd.onDemand, sasOnDemand_);
+  if (!SkipDynamicAd(dynamicAd.onDemand)) ShowPlacement("OnDemand", dynamicAd.onDemand, sasOnDemand);
 }
 
 // Asking the placement moves its counter, so that comes last.
@@ -84,21 +84,21 @@ Sequence AdNetworks::ShowAdTimer(float waitTime) {
   }
 
   adLoadingCanvas->renderMode = RenderMode::Camera;
-  adLoadingCanvas->worldCamera = canvasCamera_;
-  adLoadingCanvas->sortingOrder = canvasSortingOrder_;
+  adLoadingCanvas->worldCamera = canvasCamera;
+  adLoadingCanvas->sortingOrder = canvasSortingOrder;
   adLoadingTimeText->text.clear();
   SetOverlayPanel(*interstitialLoadingUI, false);
 }
 
 void AdNetworks::StartIdleTimeCounting() {
-  isIdleTimeAdTriggered_ = false;
-  if (SkipDynamicAd(dynamicAd.idleTime) || idleTimeCoroutine_.IsRunning()) return;
-  idleTimeCoroutine_ = StartSequence(IdleTimeAdCounter(dynamicAd.idleTime.GetTime()));
+  isIdleTimeAdTriggered = false;
+  if (SkipDynamicAd(dynamicAd.idleTime) || idleTimeCoroutine.IsRunning()) return;
+  idleTimeCoroutine = StartSequence(IdleTimeAdCounter(dynamicAd.idleTime.GetTime()));
 }
 
 void AdNetworks::StopIdleTimeAdCounting() {
-  idleTimeCoroutine_.Stop();
-  idleTimeCoroutine_ = {};
+  idleTimeCoroutine.Stop();
+  idleTimeCoroutine = {};
 }
 
 Sequence AdNetworks::IdleTimeAdCounter(float maxIdleTime) {
@@ -114,23 +114,23 @@ Sequence AdNetworks::IdleTimeAdCounter(float maxIdleTime) {
 }
 
 void AdNetworks::ShowInterstitialAdIdleTime() {
-  idleTimeCoroutine_ = {};
+  idleTimeCoroutine = {};
   if (!AdsAllowed() || !dynamicAd.idleTime.GetEnabled()) return;
-  isIdleTimeAdTriggered_ = true;
-  ShowPlacement("Idle Time", dynamicAd.idleTime, sasIdleTime_, /*showTimerPopup=*/true);
+  isIdleTimeAdTriggered = true;
+  ShowPlacement("Idle Time", dynamicAd.idleTime, sasIdleTime, /*showTimerPopup=*/true);
 }
 
 void AdNetworks::StartGameplayBreakTimeCounting() {
-  isGameplayBreakAdTriggered_ = false;
-  if (SkipDynamicAd(dynamicAd.gameplayBreak) || gameplayTimeCoroutine_.IsRunning()) return;
-  gameplayTimeCoroutine_ = StartSequence(GameBreakAdCounting(dynamicAd.gameplayBreak.GetTime()));
+  isGameplayBreakAdTriggered = false;
+  if (SkipDynamicAd(dynamicAd.gameplayBreak) || gameplayTimeCoroutine.IsRunning()) return;
+  gameplayTimeCoroutine = StartSequence(GameBreakAdCounting(dynamicAd.gameplayBreak.GetTime()));
   StopIdleTimeAdCounting();
 }
 
 void AdNetworks::StopGameplayBreakTimeAdCounting() {
-  if (!gameplayTimeCoroutine_.IsRunning()) return;
-  gameplayTimeCoroutine_.Stop();
-  gameplayTimeCoroutine_ = {};
+  if (!gameplayTimeCoroutine.IsRunning()) return;
+  gameplayTimeCoroutine.Stop();
+  gameplayTimeCoroutine = {};
   StartIdleTimeCounting();
 }
 
@@ -142,10 +142,10 @@ Sequence AdNetworks::GameBreakAdCounting(float maxBreakTime) {
 }
 
 void AdNetworks::ShowInterstitialAdGameplayBreakTime() {
-  gameplayTimeCoroutine_ = {};
+  gameplayTimeCoroutine = {};
   if (!AdsAllowed() || !dynamicAd.gameplayBreak.GetEnabled()) return;
-  isGameplayBreakAdTriggered_ = true;
-  ShowPlacement("Gameplay Break", dynamicAd.gameplayBreak, sasGameBreak_, /*showTimerPopup=*/true);
+  isGameplayBreakAdTriggered = true;
+  ShowPlacement("Gameplay Break", dynamicAd.gameplayBreak, sasGameBreak, /*showTimerPopup=*/true);
 }
 
 }  // namespace KorvelRemoteAds

@@ -16,10 +16,10 @@ constexpr float kPauseBeforeAd = 0.15f;
 }  // namespace
 
 void AdNetworks::ShowRewardedAd() {
-  if (isInitialized_) StartSequence(ShowRewardedAd_SeperateThread());
+  if (isInitialized) StartSequence(ShowRewardedAd_SeperateThread());
 }
 
-void AdNetworks::CancelRewardedWait() { ++rewardedWaitsCancelled_; }
+void AdNetworks::CancelRewardedWait() { ++rewardedWaitsCancelled; }
 
 void AdNetworks::RewardUser() { OnRewardGiven->Raise(); }
 
@@ -28,9 +28,9 @@ Sequence AdNetworks::ShowRewardedAd_SeperateThread() {
   adInfoText->text = "Please wait, rewarded ad is being loaded...";
   closeButton->SetActive(false);
 
-  const int cancelledBefore = rewardedWaitsCancelled_;
+  const int cancelledBefore = rewardedWaitsCancelled;
   float elapsed = 0;
-  while (rewardedWaitsCancelled_ == cancelledBefore && !IsAnyRewardedAvailable() && elapsed < kLongestWait) {
+  while (rewardedWaitsCancelled == cancelledBefore && !IsAnyRewardedAvailable() && elapsed < kLongestWait) {
     elapsed += Time::UnscaledDelta();
     if (elapsed > kCloseButtonDelay) closeButton->SetActive(true);
     co_await WaitEndOfFrame();
@@ -38,7 +38,7 @@ Sequence AdNetworks::ShowRewardedAd_SeperateThread() {
   closeButton->SetActive(false);
   SetOverlayPanel(*rewardedLoadingUI, false);
 
-  if (rewardedWaitsCancelled_ != cancelledBefore) {
+  if (rewardedWaitsCancelled != cancelledBefore) {
     // Nothing else asks again after a failed load, and the player's next try should not be in vain too.
     for (const auto& network : rewardedAdSequence) {
       if (!network->IsRewardedAvailable()) network->RequestNewRewarded();

@@ -10,7 +10,7 @@ enum class BannerType { SimpleBanner, BannerRect };
 
 class BaseBannerAd : public Component {
  public:
-  bool IsBannerLoaded() const { return isBannerLoaded_; }
+  bool IsBannerLoaded() const { return isBannerLoaded; }
   /// Ignored while an earlier request is unanswered.
   virtual void RequestNewAd() = 0;
   virtual void ShowBanner() = 0;
@@ -19,12 +19,12 @@ class BaseBannerAd : public Component {
  protected:
   /// No request is under way any more.
   void Settle(bool loaded) {
-    isBannerLoaded_ = loaded;
-    isAlreadyRequesting_ = false;
+    isBannerLoaded = loaded;
+    isAlreadyRequesting = false;
   }
 
-  bool isBannerLoaded_ = false;
-  bool isAlreadyRequesting_ = false;
+  bool isBannerLoaded = false;
+  bool isAlreadyRequesting = false;
 };
 
 }  // namespace KorvelRemoteAds

@@ -13,7 +13,7 @@ class BaseInterstitialAd : public Component {
   /// For the log.
   std::string interstitialName;
 
-  bool IsLoaded() const { return isLoaded_; }
+  bool IsLoaded() const { return isLoaded; }
   /// False when no ad is ready.
   virtual bool ShowInterstitialAd() = 0;
   virtual void RequestNewAd() = 0;
@@ -23,7 +23,7 @@ class BaseInterstitialAd : public Component {
   /// Asks for the next ad, and restarts whichever timer brought this one.
   void FollowClosedAd();
 
-  bool isLoaded_ = false;
+  bool isLoaded = false;
 };
 
 }  // namespace KorvelRemoteAds

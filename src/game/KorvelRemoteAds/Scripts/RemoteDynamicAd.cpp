@@ -14,12 +14,12 @@ void RemoteDynamicAd::SetDefaultValues(float defaultTime, std::string_view adNam
 
 void RemoteDynamicAd::InitShowCounter(std::string_view adName) {
   SHOWCOUNTER_PREF = std::string(adName) + "_SHOWCOUNTER";
-  showCounter_ = Prefs::GetInt(SHOWCOUNTER_PREF);
+  showCounter = Prefs::GetInt(SHOWCOUNTER_PREF);
 }
 
 bool RemoteDynamicAd::CanShowLevelBasedAd() {
-  showCounter_ = KorvelRemoteAds::SaveNextCount(SHOWCOUNTER_PREF, showCounter_);
-  return showCounter_ >= levelToStartFrom && KorvelRemoteAds::IsMultiple(showCounter_, skipLevel);
+  showCounter = KorvelRemoteAds::SaveNextCount(SHOWCOUNTER_PREF, showCounter);
+  return showCounter >= levelToStartFrom && KorvelRemoteAds::IsMultiple(showCounter, skipLevel);
 }
 
 bool RemoteDynamicAd::CanShowStaticAdFirst() const {

@@ -28,5 +28,5 @@ class RemoteDynamicAd {
 
  private:
   std::string SHOWCOUNTER_PREF;
-  int showCounter_ = 0;
+  int showCounter = 0;
 };

@@ -27,8 +27,9 @@ GamesService& Service() { return Backend<GamesService>::Get(); }
 
 void SocialManager::Initialize() {
   if (!Service().IsSupported()) return;
-  if (Application::Platform() == RuntimePlatform::Android) leaderboardIdToUse_ = settings->leaderboardIDAndroid;
-  if (Application::Platform() == RuntimePlatform::IPhone) leaderboardIdToUse_ = settings->leaderboardIDIOS;
+  if (Application::Platform() == RuntimePlatform::Android)
+    leaderboardIdToUse = settings->leaderboardIDAndroid;
+  if (Application::Platform() == RuntimePlatform::IPhone) leaderboardIdToUse = settings->leaderboardIDIOS;
   if (!*isLoggedIn) StartSequence(CheckNetwork());
 }
 
@@ -60,7 +61,7 @@ void SocialManager::ReportScore(int64_t score) {
 
 void SocialManager::ReportScoreToServer(int64_t score) {
   try {
-    Service().ReportScore(score, leaderboardIdToUse_, [score](bool success) {
+    Service().ReportScore(score, leaderboardIdToUse, [score](bool success) {
       if (!success) return Log::Error("SocialManager: Leaderboard score could not be reported: {}", score);
       Log::Info("Leaderboard score reported, new score is: {}", score);
     });
@@ -83,7 +84,7 @@ void SocialManager::CheckForAchievementCompletion(bool birdsAchievement, bool we
 void SocialManager::CheckKillAchievements(int kills) {
   for (const auto& achievement : achievements) {
     if (!achievement->birdHuntAchievement || kills < achievement->unlockOnBirdsHunt) continue;
-    if (achievement->WasReported() || !reportsStarted_.insert(achievement->name).second) continue;
+    if (achievement->WasReported() || !reportsStarted.insert(achievement->name).second) continue;
     StartSequence(ReportAchievement(achievement));
   }
 }

@@ -52,9 +52,9 @@ class SocialManager : public Singleton<SocialManager> {
   Sequence ReportAchievement(std::shared_ptr<const Achievement> achievement);
 
   static inline ClassWide<bool> isLoggedIn{false};
-  std::string leaderboardIdToUse_;
+  std::string leaderboardIdToUse;
   /// The names of the kill-total achievements whose report has been started in this run.
-  std::set<std::string> reportsStarted_;
+  std::set<std::string> reportsStarted;
 };
 
 }  // namespace Korvel

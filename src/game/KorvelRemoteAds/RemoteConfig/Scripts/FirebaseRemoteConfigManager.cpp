@@ -79,7 +79,7 @@ void FirebaseRemoteConfigManager::InitializeRemoteConfigAsync() {
 }
 
 void FirebaseRemoteConfigManager::FetchComplete(bool finished) {
-  if (configsLoaded_) return;
+  if (configsLoaded) return;
   if (!finished) {
     Log::Error("FirebaseRemoteConfiManager: Retrieval hasn't finished.");
     return InitializeAdNetworks();
@@ -97,7 +97,7 @@ void FirebaseRemoteConfigManager::FetchComplete(bool finished) {
 }
 
 void FirebaseRemoteConfigManager::UseActivatedValues() {
-  if (configsLoaded_) return;
+  if (configsLoaded) return;
   Log::Info("FirebaseRemoteConfiManager: Remote data loaded and ready for use. Last fetch time {}.",
             DateTimeText(Service().Info().fetchTime));
   UpdateFirebaseRCs();
@@ -105,11 +105,11 @@ void FirebaseRemoteConfigManager::UseActivatedValues() {
 }
 
 Sequence FirebaseRemoteConfigManager::StartFetchTimeout() {
-  while (timeoutForRemoteFetch > 0 && !configsLoaded_) {
+  while (timeoutForRemoteFetch > 0 && !configsLoaded) {
     co_await WaitRealSeconds(1);
     --timeoutForRemoteFetch;
   }
-  if (configsLoaded_) co_return;
+  if (configsLoaded) co_return;
   UpdateFirebaseRCs();
   InitializeAdNetworks();
 }
@@ -125,14 +125,14 @@ void FirebaseRemoteConfigManager::UpdateFirebaseRCs() {
 }
 
 void FirebaseRemoteConfigManager::InitializeAdNetworks() {
-  configsLoaded_ = true;
+  configsLoaded = true;
   AdNetworks::Instance()->InitializeNetworks(adSettings);
   OnRemoteConfigFetchCompleted->Raise();
 }
 
 Sequence FirebaseRemoteConfigManager::PlayImageLoadingAnimation() {
   loadingCanvas->SetActive(true);
-  for (size_t i = 0; !configsLoaded_; i = (i + 1) % loadingImgSprites.size()) {
+  for (size_t i = 0; !configsLoaded; i = (i + 1) % loadingImgSprites.size()) {
     loadingImg->sprite = loadingImgSprites.at(i);
     co_await WaitSeconds(kSecondsPerSprite);
   }

@@ -57,7 +57,7 @@ class FirebaseRemoteConfigManager : public Singleton<FirebaseRemoteConfigManager
   template <class Visit>
   void ForEachConfig(Visit visit);
 
-  bool configsLoaded_ = false;
+  bool configsLoaded = false;
 };
 
 }  // namespace KorvelRemoteAds

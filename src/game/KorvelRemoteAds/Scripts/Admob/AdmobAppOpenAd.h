@@ -14,8 +14,8 @@ class AdmobAppOpenAd : public Component {
   void SetupAppOpenAd(const AdSettings& adSettings, std::string name);
   void RequestNewAd();
   bool ShowAppOpenAd();
-  bool IsLoaded() const { return isLoaded_; }
-  bool IsAdAvailable() const { return appOpenAd_ && appOpenAd_->CanShow(); }
+  bool IsLoaded() const { return isLoaded; }
+  bool IsAdAvailable() const { return appOpenAd && appOpenAd->CanShow(); }
   void DestroyAppOpenAdObject();
 
  private:
@@ -23,10 +23,10 @@ class AdmobAppOpenAd : public Component {
   admob::Handlers MakeHandlers();
   void Report(const std::string& news) const;
 
-  std::string appopenAdID_;
-  std::string appopenAdName_;
-  std::shared_ptr<admob::FullScreenAd> appOpenAd_;
-  bool isLoaded_ = false;
+  std::string appopenAdID;
+  std::string appopenAdName;
+  std::shared_ptr<admob::FullScreenAd> appOpenAd;
+  bool isLoaded = false;
 };
 
 }  // namespace KorvelRemoteAds

@@ -7,26 +7,27 @@ namespace KorvelRemoteAds {
 
 void AdmobBanner::SetupBanner(const AdSettings& adSettings, std::string name, BannerType bannerType) {
   const PlatformID& ids = adSettings.AdmobIDs();
-  bannerType_ = bannerType;
-  bannerName_ = std::move(name);
-  bannerAdID_ = AdmobUnitID(IsRect() ? ids.bannerRectID : ids.bannerSimpleID, admob::Format::Banner);
-  bannerPosition_ = IsRect() ? adSettings.bannerRectAdmobPosition : adSettings.bannerSimpleAdmobPosition;
+  this->bannerType = bannerType;
+  bannerName = std::move(name);
+  bannerAdID = AdmobUnitID(IsRect() ? ids.bannerRectID : ids.bannerSimpleID, admob::Format::Banner);
+  bannerPosition = IsRect() ? adSettings.bannerRectAdmobPosition : adSettings.bannerSimpleAdmobPosition;
   Settle(false);
 }
 
 void AdmobBanner::RequestNewAd() {
-  if (isAlreadyRequesting_) return;
-  if (bannerAdID_.empty()) {
-    return Log::Error("(AdNetworks) ADMOB Banner: {} ID is missing!", IsRect() ? "BannerRect" : "SimpleBanner");
+  if (isAlreadyRequesting) return;
+  if (bannerAdID.empty()) {
+    return Log::Error("(AdNetworks) ADMOB Banner: {} ID is missing!",
+                      IsRect() ? "BannerRect" : "SimpleBanner");
   }
-  isBannerLoaded_ = false;
+  isBannerLoaded = false;
   DestroyBannerAdObject();
 
   const auto size = IsRect() ? admob::BannerSize::MediumRectangle : admob::BannerSize::Standard;
-  bannerView_ = AdmobSdk().CreateBanner(bannerAdID_, size, bannerPosition_);
-  bannerView_->SetHandlers(MakeHandlers());
-  bannerView_->Load();
-  isAlreadyRequesting_ = true;
+  bannerView = AdmobSdk().CreateBanner(bannerAdID, size, bannerPosition);
+  bannerView->SetHandlers(MakeHandlers());
+  bannerView->Load();
+  isAlreadyRequesting = true;
 }
 
 admob::Handlers AdmobBanner::MakeHandlers() {
@@ -34,7 +35,7 @@ admob::Handlers AdmobBanner::MakeHandlers() {
   on.loaded = Queued(*this, [this] {
     Report("Loaded");
     Settle(true);
-    if (bannerView_) bannerView_->Hide();
+    if (bannerView) bannerView->Hide();
   });
   on.loadFailed = Queued(*this, [this](auto error) {
     if (error) Report("failed to load: " + error->message);
@@ -42,38 +43,38 @@ admob::Handlers AdmobBanner::MakeHandlers() {
   });
   on.closed = Queued(*this, [this] {
     Report("Closed");
-    isBannerLoaded_ = false;
+    isBannerLoaded = false;
   });
   on.opened = Queued(*this, [this] { Report("Opened"); });
   on.clicked = Queued(*this, [this] { Report("Clicked"); });
   on.paid = Queued(*this, [this](auto paid) {
-    Log::Info("(AdNetworks) ADMOB {}: paid {} {}.", bannerName_, paid.value, paid.currencyCode);
+    Log::Info("(AdNetworks) ADMOB {}: paid {} {}.", bannerName, paid.value, paid.currencyCode);
   });
   return on;
 }
 
 void AdmobBanner::ShowBanner() {
-  if (!bannerView_) return;
+  if (!bannerView) return;
   Report("called for showing!");
-  bannerView_->Show();
+  bannerView->Show();
 }
 
 void AdmobBanner::HideBanner() {
-  if (!bannerView_) return;
-  bannerView_->Hide();
+  if (!bannerView) return;
+  bannerView->Hide();
   Report("called for hiding!");
 }
 
 void AdmobBanner::DestroyBannerAdObject() {
-  if (!bannerView_) return;
-  bannerView_->SetHandlers({});
-  isBannerLoaded_ = false;
-  bannerView_->Destroy();
-  bannerView_.reset();
+  if (!bannerView) return;
+  bannerView->SetHandlers({});
+  isBannerLoaded = false;
+  bannerView->Destroy();
+  bannerView.reset();
 }
 
 void AdmobBanner::Report(const std::string& news) const {
-  Log::Info("(AdNetworks) ADMOB {} {}", bannerName_, news);
+  Log::Info("(AdNetworks) ADMOB {} {}", bannerName, news);
 }
 
 }  // namespace KorvelRemoteAds

@@ -18,15 +18,15 @@ class AdmobBanner : public BaseBannerAd {
   void DestroyBannerAdObject();
 
  private:
-  bool IsRect() const { return bannerType_ == BannerType::BannerRect; }
+  bool IsRect() const { return bannerType == BannerType::BannerRect; }
   admob::Handlers MakeHandlers();
   void Report(const std::string& news) const;
 
-  std::shared_ptr<admob::BannerView> bannerView_;
-  std::string bannerAdID_;
-  std::string bannerName_;
-  admob::Position bannerPosition_ = admob::Position::Top;
-  BannerType bannerType_ = BannerType::SimpleBanner;
+  std::shared_ptr<admob::BannerView> bannerView;
+  std::string bannerAdID;
+  std::string bannerName;
+  admob::Position bannerPosition = admob::Position::Top;
+  BannerType bannerType = BannerType::SimpleBanner;
 };
 
 }  // namespace KorvelRemoteAds

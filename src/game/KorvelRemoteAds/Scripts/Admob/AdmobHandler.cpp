@@ -6,15 +6,15 @@
 
 namespace KorvelRemoteAds {
 
-void AdmobHandler::InitializeData(std::shared_ptr<const AdSettings> adSettings) {
-  adSettings_ = std::move(adSettings);
-  bannerSimpleAd->SetupBanner(*adSettings_, "BannerSimple_Admob", BannerType::SimpleBanner);
-  bannerRectAd->SetupBanner(*adSettings_, "BannerRect_Admob", BannerType::BannerRect);
-  interstitialAd->SetupInterstitial(*adSettings_, "Interstitial_Admob", /*isStatic=*/false);
-  interstitialAdStatic->SetupInterstitial(*adSettings_, "InterstitialStatic_Admob", /*isStatic=*/true);
-  rewardedAd->SetupRewarded(*adSettings_, "Rewarded_Admob");
-  nativeAd->SetupNative(*adSettings_);
-  if (!adSettings_->IsAmazon()) appOpenAd->SetupAppOpenAd(*adSettings_, "AppOpen_Admob");
+void AdmobHandler::InitializeData(std::shared_ptr<const AdSettings> settings) {
+  adSettings = std::move(settings);
+  bannerSimpleAd->SetupBanner(*adSettings, "BannerSimple_Admob", BannerType::SimpleBanner);
+  bannerRectAd->SetupBanner(*adSettings, "BannerRect_Admob", BannerType::BannerRect);
+  interstitialAd->SetupInterstitial(*adSettings, "Interstitial_Admob", /*isStatic=*/false);
+  interstitialAdStatic->SetupInterstitial(*adSettings, "InterstitialStatic_Admob", /*isStatic=*/true);
+  rewardedAd->SetupRewarded(*adSettings, "Rewarded_Admob");
+  nativeAd->SetupNative(*adSettings);
+  if (!adSettings->IsAmazon()) appOpenAd->SetupAppOpenAd(*adSettings, "AppOpen_Admob");
 }
 
 void AdmobHandler::StartSDK() {
@@ -27,7 +27,7 @@ void AdmobHandler::OnSDKInitialized(const admob::InitializationStatus& status) {
     Log::Info("(AdNetworks) ADMOB: Adapter => {} {}", name, ready ? "is initialized." : "not ready.");
   }
   Log::Info("(AdNetworks) ADMOB: Initialized => {}", status.text);
-  isInitialized_ = true;
+  isInitialized = true;
   AdmobSdk().SetPauseAppOnIPhone(true);
 
   // The regular interstitial waits for the first waterfall that misses it.

@@ -22,7 +22,7 @@ class AdmobHandler : public AdNetwork {
   Ref<AdmobRewarded> rewardedAd;
   Ref<AdmobNative> nativeAd;
 
-  void InitializeData(std::shared_ptr<const AdSettings> adSettings) override;
+  void InitializeData(std::shared_ptr<const AdSettings> settings) override;
   void ShowAdInspector() override;
 
   Ref<BaseInterstitialAd> GetInterstitialAd() const override { return interstitialAd; }

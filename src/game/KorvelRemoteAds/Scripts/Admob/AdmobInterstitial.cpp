@@ -18,7 +18,7 @@ void AdmobInterstitial::RequestNewAd() {
 }
 
 void AdmobInterstitial::OnClosed() {
-  isLoaded_ = false;
+  isLoaded = false;
   FollowClosedAd();
 }
 

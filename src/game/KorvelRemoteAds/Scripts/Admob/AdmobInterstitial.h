@@ -18,7 +18,7 @@ class AdmobInterstitial : public BaseInterstitialAd, private AdmobFullScreenAd {
   void DestroyInterstitialAdObject() { Release(); }
 
  private:
-  void OnLoadEnded(bool loaded) override { isLoaded_ = loaded; }
+  void OnLoadEnded(bool loaded) override { isLoaded = loaded; }
   void OnClosed() override;
   void OnFailedToOpen(const admob::MaybeError& error) override;
 };

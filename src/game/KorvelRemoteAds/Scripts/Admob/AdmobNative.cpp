@@ -11,80 +11,83 @@ void Report(std::string_view news) { Log::Info("(AdNetworks) ADMOB Native: {}", 
 }  // namespace
 
 void AdmobNative::SetupNative(const AdSettings& adSettings) {
-  nativeAdID_ = AdmobUnitID(adSettings.AdmobIDs().nativeID, admob::Format::Native);
+  nativeAdID = AdmobUnitID(adSettings.AdmobIDs().nativeID, admob::Format::Native);
 }
 
 void AdmobNative::RequestNewAd() {
-  if (nativeAdID_.empty()) return Log::Error("(AdNetworks) Admob Native: ID is missing!");
+  if (nativeAdID.empty()) return Log::Error("(AdNetworks) Admob Native: ID is missing!");
   DestroyNativeAdObject();
   const admob::NativeOptions options{.mediaAspect = admob::NativeOptions::Aspect::Any,
                                      .adChoices = admob::Position::TopRight};
-  AdmobSdk().LoadNative(nativeAdID_, options,
+  AdmobSdk().LoadNative(nativeAdID, options,
                         Queued(*this, [this](auto ad, auto error) { OnLoadEnded(ad, error); }));
   Log::Info("(AdNetworks) Admob Native: requesting new ad");
 }
 
 void AdmobNative::OnLoadEnded(std::shared_ptr<admob::NativeOverlay> ad, const admob::MaybeError& error) {
-  isLoaded_ = ad && !error;
-  nativeOverlayAd_ = isLoaded_ ? std::move(ad) : nullptr;
+  isLoaded = ad && !error;
+  nativeOverlayAd = isLoaded ? std::move(ad) : nullptr;
   if (error) {
     Log::Error("(AdNetworks) ADMOB: Native Overlay ad failed to load an ad  with error: {}", error->Text());
-  } else if (!isLoaded_) {
+  } else if (!isLoaded) {
     Log::Error(
-        "(AdNetworks) ADMOB: Unexpected error: Native Overlay ad load event  fired with null ad and null error.");
+        "(AdNetworks) ADMOB: Unexpected error: Native Overlay ad load event  fired with null ad and null "
+        "error.");
   } else {
-    Log::Info("(AdNetworks) ADMOB: Native Overlay ad loaded with response : {}", nativeOverlayAd_->ResponseInfo());
-    nativeOverlayAd_->SetHandlers(MakeHandlers());
+    Log::Info("(AdNetworks) ADMOB: Native Overlay ad loaded with response : {}",
+              nativeOverlayAd->ResponseInfo());
+    nativeOverlayAd->SetHandlers(MakeHandlers());
     RenderNativeAd();
   }
 }
 
 admob::Handlers AdmobNative::MakeHandlers() {
   admob::Handlers on;
-  on.paid = Queued(*this, [](auto paid) { Report(fmt::format("paid {} {}.", paid.value, paid.currencyCode)); });
+  on.paid =
+      Queued(*this, [](auto paid) { Report(fmt::format("paid {} {}.", paid.value, paid.currencyCode)); });
   on.impression = Queued(*this, [] { Report("recorded an impression."); });
   on.clicked = Queued(*this, [] { Report("was clicked."); });
   on.opened = Queued(*this, [] { Report("full screen content opened."); });
   on.closed = Queued(*this, [this] {
     Report("Closed");
-    isLoaded_ = false;
+    isLoaded = false;
     RequestNewAd();
   });
   return on;
 }
 
 void AdmobNative::RenderNativeAd() {
-  if (!nativeOverlayAd_) return;
+  if (!nativeOverlayAd) return;
   const admob::NativeStyle style{
       .templateId = "medium",
       .mainBackground = Rgb(0xff0000),
       .callToAction = {.background = Rgb(0x00ff00), .color = kWhite, .fontSize = 9, .bold = true},
   };
-  nativeOverlayAd_->Render(style, admob::Position::Bottom);
+  nativeOverlayAd->Render(style, admob::Position::Bottom);
 }
 
 bool AdmobNative::ShowNativeAd() {
-  if (!nativeOverlayAd_) return false;
-  if (!isLoaded_) {
+  if (!nativeOverlayAd) return false;
+  if (!isLoaded) {
     Log::Info("(AdNetworks) ADMOB: Native is not ready yet.");
     return false;
   }
   Report("showing");
-  nativeOverlayAd_->Show();
+  nativeOverlayAd->Show();
   return true;
 }
 
 void AdmobNative::HideNativeAd() {
-  if (!nativeOverlayAd_) return;
+  if (!nativeOverlayAd) return;
   Report("hiding");
-  nativeOverlayAd_->Hide();
+  nativeOverlayAd->Hide();
 }
 
 void AdmobNative::DestroyNativeAdObject() {
-  if (!nativeOverlayAd_) return;
-  nativeOverlayAd_->Destroy();
-  nativeOverlayAd_.reset();
-  isLoaded_ = false;
+  if (!nativeOverlayAd) return;
+  nativeOverlayAd->Destroy();
+  nativeOverlayAd.reset();
+  isLoaded = false;
 }
 
 }  // namespace KorvelRemoteAds

@@ -13,8 +13,8 @@ class AdmobNative : public Component {
  public:
   void SetupNative(const AdSettings& adSettings);
   void RequestNewAd();
-  bool IsLoaded() const { return isLoaded_; }
-  bool IsAdAvailable() const { return nativeOverlayAd_ && isLoaded_; }
+  bool IsLoaded() const { return isLoaded; }
+  bool IsAdAvailable() const { return nativeOverlayAd && isLoaded; }
   bool ShowNativeAd();
   void HideNativeAd();
   void RenderNativeAd();
@@ -24,9 +24,9 @@ class AdmobNative : public Component {
   void OnLoadEnded(std::shared_ptr<admob::NativeOverlay> ad, const admob::MaybeError& error);
   admob::Handlers MakeHandlers();
 
-  std::string nativeAdID_;
-  std::shared_ptr<admob::NativeOverlay> nativeOverlayAd_;
-  bool isLoaded_ = false;
+  std::string nativeAdID;
+  std::shared_ptr<admob::NativeOverlay> nativeOverlayAd;
+  bool isLoaded = false;
 };
 
 }  // namespace KorvelRemoteAds

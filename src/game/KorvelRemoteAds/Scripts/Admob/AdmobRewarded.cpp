@@ -10,17 +10,17 @@
 namespace KorvelRemoteAds {
 
 void AdmobRewarded::SetupRewarded(const AdSettings& adSettings, std::string name) {
-  rewardedName_ = std::move(name);
-  rewardedAdID_ = AdmobUnitID(adSettings.AdmobIDs().rewardedID, admob::Format::Rewarded);
+  rewardedName = std::move(name);
+  rewardedAdID = AdmobUnitID(adSettings.AdmobIDs().rewardedID, admob::Format::Rewarded);
 }
 
 void AdmobRewarded::RequestNewAd() {
-  if (rewardedAdID_.empty()) return Log::Error("(AdNetworks) Admob Rewarded: ID is missing!");
-  Load(admob::Format::Rewarded, rewardedAdID_);
+  if (rewardedAdID.empty()) return Log::Error("(AdNetworks) Admob Rewarded: ID is missing!");
+  Load(admob::Format::Rewarded, rewardedAdID);
 }
 
 void AdmobRewarded::RequestNewAd(bool showAfterLoad) {
-  showAfterLoaded_ = showAfterLoad;
+  showAfterLoaded = showAfterLoad;
   RequestNewAd();
 }
 
@@ -29,12 +29,12 @@ bool AdmobRewarded::ShowRewardedAd() {
 }
 
 void AdmobRewarded::OnLoadEnded(bool loaded) {
-  isLoaded_ = loaded;
-  if (std::exchange(showAfterLoaded_, false) && loaded) ShowRewardedAd();
+  isLoaded = loaded;
+  if (std::exchange(showAfterLoaded, false) && loaded) ShowRewardedAd();
 }
 
 void AdmobRewarded::OnClosed() {
-  isLoaded_ = false;
+  isLoaded = false;
   RequestNewAd();
 }
 

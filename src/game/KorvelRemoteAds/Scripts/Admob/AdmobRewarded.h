@@ -9,13 +9,13 @@ namespace KorvelRemoteAds {
 
 class AdmobRewarded : public Component, private AdmobFullScreenAd {
  public:
-  AdmobRewarded() : AdmobFullScreenAd(*this, rewardedName_) {}
+  AdmobRewarded() : AdmobFullScreenAd(*this, rewardedName) {}
 
   void SetupRewarded(const AdSettings& adSettings, std::string name);
   void RequestNewAd();
   void RequestNewAd(bool showAfterLoad);
   bool ShowRewardedAd();
-  bool IsLoaded() const { return isLoaded_; }
+  bool IsLoaded() const { return isLoaded; }
   bool IsAdAvailable() const { return CanShow(); }
   void DestroyRewardedAdObject() { Release(); }
 
@@ -25,10 +25,10 @@ class AdmobRewarded : public Component, private AdmobFullScreenAd {
   void OnFailedToOpen(const admob::MaybeError& error) override;
   void OnUserEarnedReward(const admob::Reward& reward);
 
-  std::string rewardedAdID_;
-  std::string rewardedName_;
-  bool showAfterLoaded_ = false;
-  bool isLoaded_ = false;
+  std::string rewardedAdID;
+  std::string rewardedName;
+  bool showAfterLoaded = false;
+  bool isLoaded = false;
 };
 
 }  // namespace KorvelRemoteAds

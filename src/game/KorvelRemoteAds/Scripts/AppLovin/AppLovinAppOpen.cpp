@@ -10,20 +10,21 @@ void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: AppOpen
 }  // namespace
 
 void AppLovinAppOpen::RequestNewAd() {
-  if (RequireMaxUnitID(appOpenAdUnitID_, "AppOpen")) MaxSdk().Load(kFormat, appOpenAdUnitID_);
+  if (RequireMaxUnitID(appOpenAdUnitID, "AppOpen")) MaxSdk().Load(kFormat, appOpenAdUnitID);
 }
 
-bool AppLovinAppOpen::IsAppOpenAvailable() const { return MaxSdk().IsReady(kFormat, appOpenAdUnitID_); }
+bool AppLovinAppOpen::IsAppOpenAvailable() const { return MaxSdk().IsReady(kFormat, appOpenAdUnitID); }
 
 void AppLovinAppOpen::ShowAppOpenAd() {
-  if (IsAppOpenAvailable()) MaxSdk().Show(kFormat, appOpenAdUnitID_);
+  if (IsAppOpenAvailable()) MaxSdk().Show(kFormat, appOpenAdUnitID);
 }
 
 void AppLovinAppOpen::OnEnable() {
   auto& on = MaxSdk().On(kFormat);
   on.loaded.Add(this, [](const auto& ad) { Report("loaded from network => " + ad.networkName); });
   on.loadFailed.Add(this, [](const auto& error) { Report("failed to load => " + error.adLoadFailureInfo); });
-  on.displayed.Add(this, [](const auto& ad) { Report("displayed sucessfully from network => " + ad.networkName); });
+  on.displayed.Add(this,
+                   [](const auto& ad) { Report("displayed sucessfully from network => " + ad.networkName); });
   on.displayFailed.Add(this, [](const auto& error, const auto& ad) {
     Report("failed to display from network => " + ad.networkName + ", " + error.adLoadFailureInfo);
   });

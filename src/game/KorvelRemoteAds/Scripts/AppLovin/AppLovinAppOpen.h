@@ -11,7 +11,7 @@ namespace KorvelRemoteAds {
 
 class AppLovinAppOpen : public Component {
  public:
-  void Init(const AdSettings& adSettings) { appOpenAdUnitID_ = adSettings.AppLovinIDs().appopenID; }
+  void Init(const AdSettings& adSettings) { appOpenAdUnitID = adSettings.AppLovinIDs().appopenID; }
   void RequestNewAd();
   bool IsAppOpenAvailable() const;
   void ShowAppOpenAd();
@@ -21,7 +21,7 @@ class AppLovinAppOpen : public Component {
   void OnDisable() override;
 
  private:
-  std::string appOpenAdUnitID_ = kPlaceholderUnitID;
+  std::string appOpenAdUnitID = kPlaceholderUnitID;
 };
 
 }  // namespace KorvelRemoteAds

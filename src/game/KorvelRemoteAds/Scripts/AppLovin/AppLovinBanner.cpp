@@ -3,31 +3,32 @@
 namespace KorvelRemoteAds {
 
 void AppLovinBanner::Init(const AdSettings& adSettings) {
-  bannerPosition_ = adSettings.*kind_.position;
-  bannerAdUnitID_ = adSettings.AppLovinIDs().*kind_.unitId;
+  bannerPosition = adSettings.*kind_.position;
+  bannerAdUnitID = adSettings.AppLovinIDs().*kind_.unitId;
   Settle(false);
 }
 
 void AppLovinBanner::RequestNewAd() {
-  if (!RequireMaxUnitID(bannerAdUnitID_, kind_.errorName) || isAlreadyRequesting_) return;
-  isBannerLoaded_ = false;
+  if (!RequireMaxUnitID(bannerAdUnitID, kind_.errorName) || isAlreadyRequesting) return;
+  isBannerLoaded = false;
   Log::Info("(AdNetworks) Applovin: requesting new {}!", kind_.requestName);
-  MaxSdk().CreateView(kind_.format, bannerAdUnitID_, bannerPosition_);
-  if (kind_.format == applovin::Format::Banner) MaxSdk().SetViewBackground(kind_.format, bannerAdUnitID_, kBlack);
-  isAlreadyRequesting_ = true;
+  MaxSdk().CreateView(kind_.format, bannerAdUnitID, bannerPosition);
+  if (kind_.format == applovin::Format::Banner)
+    MaxSdk().SetViewBackground(kind_.format, bannerAdUnitID, kBlack);
+  isAlreadyRequesting = true;
 }
 
 void AppLovinBanner::ShowBanner() {
   Log::Info("(AdNetworks) Applovin: called for showing {}!", kind_.requestName);
-  MaxSdk().SetViewVisible(kind_.format, bannerAdUnitID_, true);
+  MaxSdk().SetViewVisible(kind_.format, bannerAdUnitID, true);
 }
 
 void AppLovinBanner::HideBanner() {
-  if (!bannerAdUnitID_.empty()) MaxSdk().SetViewVisible(kind_.format, bannerAdUnitID_, false);
+  if (!bannerAdUnitID.empty()) MaxSdk().SetViewVisible(kind_.format, bannerAdUnitID, false);
 }
 
 void AppLovinBanner::DestroyBannerAd() {
-  if (!bannerAdUnitID_.empty()) MaxSdk().DestroyView(kind_.format, bannerAdUnitID_);
+  if (!bannerAdUnitID.empty()) MaxSdk().DestroyView(kind_.format, bannerAdUnitID);
 }
 
 void AppLovinBanner::OnEnable() {

@@ -34,15 +34,16 @@ class AppLovinBanner : public BaseBannerAd {
 
  private:
   Kind kind_;
-  std::string bannerAdUnitID_ = kPlaceholderUnitID;
-  applovin::Position bannerPosition_ = applovin::Position::TopLeft;
+  std::string bannerAdUnitID = kPlaceholderUnitID;
+  applovin::Position bannerPosition = applovin::Position::TopLeft;
 };
 
 class AppLovinBannerSimple : public AppLovinBanner {
  public:
   AppLovinBannerSimple()
       : AppLovinBanner({applovin::Format::Banner, &PlatformID::bannerSimpleID,
-                        &AdSettings::bannerSimplePosition, "BannerSimple", "simple banner", "Banner Simple"}) {}
+                        &AdSettings::bannerSimplePosition, "BannerSimple", "simple banner",
+                        "Banner Simple"}) {}
 };
 
 class AppLovinBannerRect : public AppLovinBanner {

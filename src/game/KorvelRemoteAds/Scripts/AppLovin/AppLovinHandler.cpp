@@ -31,19 +31,19 @@ void AppLovinHandler::OnDisable() {
   for (const auto format : applovin::kFormats) MaxSdk().On(format).Remove(this);
 }
 
-void AppLovinHandler::InitializeData(std::shared_ptr<const AdSettings> adSettings) {
-  adSettings_ = std::move(adSettings);
-  bannerSimpleAd->Init(*adSettings_);
-  bannerRectAd->Init(*adSettings_);
-  interstitialAd->Init(*adSettings_);
-  rewardedAd->Init(*adSettings_);
-  if (!adSettings_->IsAmazon()) appOpenAd->Init(*adSettings_);
+void AppLovinHandler::InitializeData(std::shared_ptr<const AdSettings> settings) {
+  adSettings = std::move(settings);
+  bannerSimpleAd->Init(*adSettings);
+  bannerRectAd->Init(*adSettings);
+  interstitialAd->Init(*adSettings);
+  rewardedAd->Init(*adSettings);
+  if (!adSettings->IsAmazon()) appOpenAd->Init(*adSettings);
 }
 
 void AppLovinHandler::StartSDK() { MaxSdk().Initialize(); }
 
 void AppLovinHandler::OnSDKInitialized(const applovin::Configuration& config) {
-  isInitialized_ = config.success;
+  isInitialized = config.success;
   Log::Info(
       "(AdNetworks) APPLOVIN: SDK initialization status => {}\n"
       "(AdNetworks) APPLOVIN: Consent Status => {}\n",
@@ -55,7 +55,7 @@ void AppLovinHandler::OnSDKInitialized(const applovin::Configuration& config) {
   ads->RequestBannerRectAd(true, false);
   ads->RequestNewRewardedAd(true, false);
   // An early show can start the SDK before there are any settings.
-  if (adSettings_ && !adSettings_->IsAmazon()) ads->RequestNewAppOpenAd(true, false);
+  if (adSettings && !adSettings->IsAmazon()) ads->RequestNewAppOpenAd(true, false);
   if (ads->admobHandler) ads->admobHandler->InitializeSDK();
 }
 

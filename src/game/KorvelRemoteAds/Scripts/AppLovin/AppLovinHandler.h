@@ -22,7 +22,7 @@ class AppLovinHandler : public AdNetwork {
   Ref<AppLovinInterstitial> interstitialAd;
   Ref<AppLovinRewarded> rewardedAd;
 
-  void InitializeData(std::shared_ptr<const AdSettings> adSettings) override;
+  void InitializeData(std::shared_ptr<const AdSettings> settings) override;
   void LoadAndShowCmpFlow() override;
   void ShowDebugger() override;
 

@@ -15,15 +15,15 @@ void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: Rewarde
 bool AppLovinRewarded::ShowRewardedAd() {
   const bool ready = IsRewardedAvailable();
   Log::Info("APPLOVIN: rewarded is {}", ready ? "ready and showing." : "not ready yet.");
-  if (ready) MaxSdk().Show(kFormat, rewardedAdID_);
+  if (ready) MaxSdk().Show(kFormat, rewardedAdID);
   return ready;
 }
 
 void AppLovinRewarded::RequestNewAd() {
-  if (RequireMaxUnitID(rewardedAdID_, "Rewarded")) MaxSdk().Load(kFormat, rewardedAdID_);
+  if (RequireMaxUnitID(rewardedAdID, "Rewarded")) MaxSdk().Load(kFormat, rewardedAdID);
 }
 
-bool AppLovinRewarded::IsRewardedAvailable() const { return MaxSdk().IsReady(kFormat, rewardedAdID_); }
+bool AppLovinRewarded::IsRewardedAvailable() const { return MaxSdk().IsReady(kFormat, rewardedAdID); }
 
 void AppLovinRewarded::OnEnable() {
   auto& on = MaxSdk().On(kFormat);

@@ -10,7 +10,7 @@ namespace KorvelRemoteAds {
 
 class AppLovinRewarded : public Component {
  public:
-  void Init(const AdSettings& adSettings) { rewardedAdID_ = adSettings.AppLovinIDs().rewardedID; }
+  void Init(const AdSettings& adSettings) { rewardedAdID = adSettings.AppLovinIDs().rewardedID; }
   bool ShowRewardedAd();
   void RequestNewAd();
   bool IsRewardedAvailable() const;
@@ -20,7 +20,7 @@ class AppLovinRewarded : public Component {
   void OnDisable() override;
 
  private:
-  std::string rewardedAdID_;
+  std::string rewardedAdID;
 };
 
 }  // namespace KorvelRemoteAds

@@ -18,33 +18,33 @@ void InternetHandler::OnDisable() { FirebaseRemoteConfigManager::OnRemoteConfigF
 
 void InternetHandler::StartInternetHandler() {
   checkAgainBtn->onClick.Add(this, &InternetHandler::CheckAgain);
-  internetCheckCoroutine_ = StartSequence(CheckForInternet());
+  internetCheckCoroutine = StartSequence(CheckForInternet());
 }
 
 void InternetHandler::CheckAgain() {
-  checkAgainTime_ = kCheckAgainSeconds;
-  checkAgain_ = true;
+  checkAgainTime = kCheckAgainSeconds;
+  checkAgain = true;
 }
 
 Sequence InternetHandler::CheckForInternet() {
-  while (checkInternet_) {
-    if (checkAgain_) {
-      checkAgainTime_ -= Time::Delta();
+  while (checkInternet) {
+    if (checkAgain) {
+      checkAgainTime -= Time::Delta();
       co_await WaitEndOfFrame();
-      if (checkAgainTime_ < 0) checkAgain_ = false;
+      if (checkAgainTime < 0) checkAgain = false;
     }
-    isInternetAvailable_ = Application::NetworkReachability() != Reachability::NotReachable;
+    isInternetAvailable = Application::NetworkReachability() != Reachability::NotReachable;
     co_await WaitEndOfFrame();
-    internetNACanvas->SetActive(!isInternetAvailable_);
+    internetNACanvas->SetActive(!isInternetAvailable);
     co_await WaitEndOfFrame();
   }
 }
 
 void InternetHandler::UpdateCheckInternetValues() {
-  checkInternet_ = internetCheckRC->GetRemoteValue();
-  if (checkInternet_) return;
-  internetCheckCoroutine_.Stop();
-  internetCheckCoroutine_ = {};
+  checkInternet = internetCheckRC->GetRemoteValue();
+  if (checkInternet) return;
+  internetCheckCoroutine.Stop();
+  internetCheckCoroutine = {};
   Time::SetScale(1);
   internetNACanvas->SetActive(false);
 }

@@ -17,7 +17,7 @@ class InternetHandler : public Singleton<InternetHandler> {
   std::shared_ptr<FirebaseRCBool> internetCheckRC;
 
   /// As last read.
-  bool IsInternetAvailable() const { return isInternetAvailable_; }
+  bool IsInternetAvailable() const { return isInternetAvailable; }
   void StartInternetHandler();
   void CheckAgain();
   void UpdateCheckInternetValues();
@@ -33,11 +33,11 @@ class InternetHandler : public Singleton<InternetHandler> {
 
   Sequence CheckForInternet();
 
-  bool isInternetAvailable_ = false;
-  bool checkInternet_ = true;
-  bool checkAgain_ = false;
-  float checkAgainTime_ = kCheckAgainSeconds;
-  SequenceHandle internetCheckCoroutine_;
+  bool isInternetAvailable = false;
+  bool checkInternet = true;
+  bool checkAgain = false;
+  float checkAgainTime = kCheckAgainSeconds;
+  SequenceHandle internetCheckCoroutine;
 };
 
 }  // namespace KorvelRemoteAds
