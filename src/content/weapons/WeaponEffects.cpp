@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/rendering/ParticleSystem.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/time/Time.h"
 
 namespace content {
 namespace {
@@ -96,15 +97,18 @@ std::shared_ptr<Material> WeaponMaterial() {
 }
 
 SceneObject& AddMuzzleSmoke(SceneObject& muzzle, float size) {
+  // Just longer than the slowest frame, so that every shot is seen to flash.
+  constexpr float kFlareSeconds = 1.1f * Time::kLongestFrame;
   static const auto flameMesh = FlameMesh();
   static const auto glow =
       std::make_shared<Material>(Material{.shading = Shading::Unlit, .blend = Blend::Additive});
-  static const auto flare = std::make_shared<const AnimationClip>(
-      AnimationClip{.name = "flare",
-                    .length = 0.07f,
-                    .tracks = {{.target = "Flame",
-                                .scale = {{0, Vec3(0.6f)}, {0.03f, Vec3(1)}, {0.07f, Vec3(0.7f)}},
-                                .active = {{0, true}, {0.06f, false}}}}});
+  static const auto flare = std::make_shared<const AnimationClip>(AnimationClip{
+      .name = "flare",
+      .length = kFlareSeconds,
+      .tracks = {
+          {.target = "Flame",
+           .scale = {{0, Vec3(0.6f)}, {0.03f, Vec3(1)}, {0.06f, Vec3(0.6f)}, {kFlareSeconds, Vec3(0.3f)}},
+           .active = {{0, true}, {kFlareSeconds, false}}}}});
 
   SceneObject& smoke = muzzle.AddChild("Muzzle smoke");
   smoke.SetActive(false);

@@ -10,13 +10,14 @@ namespace {
 
 using enum Mechanism;
 
-// An animal has 100 health. A shot does 24 for each eighteenth of the store's damage bar, so the free rifle
-// kills through the lungs or the side of the head at any range, and with two body shots out to 80 units.
+// A deer has 100 health. A shot does about 24 for each eighteenth of the store's damage bar: the free rifle
+// kills through the lungs or the side of the head at any range, with one body shot out to 32 units and with
+// two out to 86.
 // A level pays about 130 coins.
 // clang-format off
 const std::array<WeaponRow, kWeaponCount> kRows{{
   // name              short name    model               mechanism    shot                      price videos damage clip reserve shot  reload kick   zoom
-  {"Ranger Rifle",     "sniper",     HuntingRifleModel,  BoltAction,  Sound::HuntingRifleShot,     0,  0,    120,     5,  150,   1.15f, 1.3f, 1.0f,  15},
+  {"Ranger Rifle",     "sniper",     HuntingRifleModel,  BoltAction,  Sound::HuntingRifleShot,     0,  0,    130,     5,  150,   1.15f, 1.3f, 1.0f,  15},
   {"Stalker Crossbow", "crossbow",   CrossbowModel,      Crossbow,    Sound::CrossbowShot,       600,  3,    168,     1,   90,   0.25f, 1.2f, 0.3f},
   {"Marksman Rifle",   "sniper",     MarksmanRifleModel, BoltAction,  Sound::MarksmanRifleShot,  700,  4,    240,    10,  150,   0.85f, 1.2f, 0.9f,  12},
   {"Pump Shotgun",     "shotgun",    PumpShotgunModel,   Pump,        Sound::ShotgunShot,        750,  4,    144,     6,  120,   0.65f, 0.4f, 1.2f,  26, 2},

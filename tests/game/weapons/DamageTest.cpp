@@ -60,7 +60,7 @@ TEST_F(DamageTest, TheFreeRifleKillsWithOneGoodShotOrTwoPoorOnes) {
   GenericAnimal& second = AddDeer(70);
   WaitUntilReady();
   ShootAt(MiddleOf(second, Zone::BODY_RIGHT));
-  EXPECT_NEAR(HealthOf(second), 40, 1);
+  EXPECT_NEAR(HealthOf(second), 35, 1);
   WaitUntilReady();
   ShootAt(MiddleOf(second, Zone::BODY_RIGHT));
   EXPECT_TRUE(second.isDead);
