@@ -1,5 +1,7 @@
 #include "backends/gles/GlesBackend.h"
 
+#include <malloc.h>
+
 #include "backends/gles/UiPass.h"
 #include "backends/gles/ViewPass.h"
 #include "platform/rendering/RenderTexture.h"
@@ -10,6 +12,16 @@ namespace {
 constexpr GLuint kWindow = 0;
 /// The most that every ES 3 device offers.
 constexpr int kSamples = 4;
+
+/// A software driver takes megabytes from the heap for each frame and frees them again. Left to itself, glibc
+/// may hand them back to the system every time, and fetching them anew takes longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int kKeptBytes = 32 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
 
 GLenum WindowFormat() {
   GLint alphaBits = 0;
@@ -74,7 +86,7 @@ class GlesBackend::Device {
   std::optional<Surface> multisampled_;
 };
 
-GlesBackend::GlesBackend() : device_(std::make_unique<Device>()) {}
+GlesBackend::GlesBackend() : device_(std::make_unique<Device>()) { KeepFreedMemory(); }
 
 GlesBackend::~GlesBackend() = default;
 
