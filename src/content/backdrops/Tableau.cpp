@@ -3,6 +3,7 @@
 #include "content/Layers.h"
 #include "content/lands/Noise.h"
 #include "content/screens/FirstScene.h"
+#include "content/sounds/SettingSwitch.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -98,6 +99,7 @@ void Tableau::Finish(AnimationTrack move, float seconds, bool looping, float fie
   ambience.loop = true;
   ambience.playOnEnable = true;
   ambience.volume = kAmbienceVolume;
+  eye.Add<SettingSwitch>(SettingSwitch::Setting::Sound);
   AddMenuMusic();
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "content/levels/MusicSwitch.h"
 #include "content/levels/Stage.h"
+#include "content/sounds/SettingSwitch.h"
 #include "content/ui/Widgets.h"
 #include "game/KorvelGameplayKit/Scripts/Level.h"
 #include "game/KorvelGameplayKit/Scripts/LevelIntroCutscene.h"
@@ -82,7 +82,8 @@ void AddSound(LevelIntroCutscene& intro, const LevelPlan& plan) {
   };
   constexpr std::array kAmbience{Sound::AlpineAmbience, Sound::ForestAmbience, Sound::SavannaAmbience,
                                  Sound::SnowAmbience};
-  addLoop("Music", waves ? Sound::KillXMusic : Sound::LevelMusic).Add<MusicSwitch>();
+  addLoop("Music", waves ? Sound::KillXMusic : Sound::LevelMusic)
+      .Add<SettingSwitch>(SettingSwitch::Setting::Music);
   addLoop("Ambience",
           intro.isNightMode ? Sound::NightAmbience : kAmbience[static_cast<size_t>(plan.habitat)]);
 }

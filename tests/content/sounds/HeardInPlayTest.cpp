@@ -1,5 +1,8 @@
 // The shipped game as it comes out of the speakers.
 #include "backends/openal/OpenAlBackend.h"
+#include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Backend.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/GameTest.h"
@@ -53,4 +56,14 @@ TEST_F(HeardInPlayTest, WithTheSoundOffOnlyButtonsAreHeard) {
   EXPECT_LT(PeakOfAShot(), 1e-4);
   Screens().PlayButtonClick();
   EXPECT_GT(PeakOver(0.2f), 0.1);
+}
+
+TEST_F(HeardInPlayTest, TheMenuIsSilentWithBothSettingsOff) {
+  Prefs::SetInt("SOUND_ON", 0);
+  Prefs::SetInt("MUSIC_ON", 0);
+  Launch();
+  EXPECT_TRUE(AudioSource::AudibleVoices(AudioListener::Hear()).empty());
+  Screens().settingsUI->ToggleSound();
+  Run(1);
+  EXPECT_FALSE(AudioSource::AudibleVoices(AudioListener::Hear()).empty());
 }
