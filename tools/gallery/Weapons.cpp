@@ -1,5 +1,5 @@
-// Each weapon in the first level: at the hip, aimed, and as a strip of its handling. Then the last shot of a
-// hunt, frame by frame, and the pictures of the store.
+// Each weapon in the first level: at the hip, aimed, and as a strip of its handling. Then the other things
+// that a hunter does, the last shot of a hunt frame by frame, and the pictures of the store.
 #include "content/weapons/Weapons.h"
 
 #include <fmt/core.h>
@@ -122,6 +122,30 @@ void ShootHandling(Gallery& gallery, int weapon) {
   gallery.Hang(name + "-handling", Sheet(outing.strip, 3));
 }
 
+void ShootFieldcraft(Gallery& gallery) {
+  if (!gallery.Wants("weapons-field")) return;
+  Outing outing(0);
+  Outing::AimAt(Outing::Hub().playerController->Object().Position() + Vec3{6, -4, 24});
+  outing.Tap(Key::MouseLeft);
+  outing.Run(0.25f);
+  gallery.Shoot("weapons-field-dust");
+
+  outing.Run(1.5f);
+  outing.Tap(Key::G);
+  outing.RunUntil([] { return static_cast<bool>(Scenes::FindByName("Explosion")); });
+  outing.Run(0.2f);
+  gallery.Shoot("weapons-field-grenade");
+
+  for (const Key key : {Key::W, Key::Shift}) Hands::Hold(key, true);
+  outing.Run(0.6f);
+  gallery.Shoot("weapons-field-sprint");
+
+  for (const Key key : {Key::W, Key::Shift}) Hands::Hold(key, false);
+  Outing::Hub().playerController->Damage(600);
+  outing.Run(2);
+  gallery.Shoot("weapons-field-wounded");
+}
+
 void ShootLastShot(Gallery& gallery, const std::string& name, int weapon) {
   if (!gallery.Wants(name)) return;
   Outing outing(weapon);
@@ -149,6 +173,7 @@ void ShootLastShot(Gallery& gallery, const std::string& name, int weapon) {
 
 const Album album("weapons", [](Gallery& gallery) {
   for (int weapon = 0; weapon < content::kWeaponCount; ++weapon) ShootHandling(gallery, weapon);
+  ShootFieldcraft(gallery);
   ShootLastShot(gallery, "weapons-shot-bullet", 0);
   ShootLastShot(gallery, "weapons-shot-arrow", 1);
   ShootLastShot(gallery, "weapons-shot-sabot", 6);

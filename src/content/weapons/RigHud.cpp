@@ -23,7 +23,7 @@ std::shared_ptr<const Texture> PainTexture() {
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) {
         const float fromMiddle = glm::length((Vec2(x, y) + 0.5f) * (2.0f / kSize) - 1.0f);
-        pixels.At(x, y) = ToRgba8(Rgb(0xb00c08, glm::smoothstep(0.25f, 1.15f, fromMiddle)));
+        pixels.At(x, y) = ToRgba8(Rgb(0xb00c08, glm::smoothstep(0.4f, 1.3f, fromMiddle)));
       }
     }
   });
@@ -38,7 +38,11 @@ void AddRigHud(SceneObject& rig, playercontroller& player, weaponselector& selec
   hud.Get<Canvas>()->raycaster = false;
   hud.Add<HiddenFromBulletCam>();
 
-  player.painflashtexture = AddGroup(hud, "Pain flash").Add<RawImage>();
+  // Under them, so that the figures stay readable.
+  Canvas& wounds = AddCanvas(rig, "Wounds", -1);
+  wounds.raycaster = false;
+  wounds.Object().Add<HiddenFromBulletCam>();
+  player.painflashtexture = AddGroup(wounds.Object(), "Pain flash").Add<RawImage>();
   player.painflashtexture->texture = PainTexture();
   player.painflashtexture->CrossFadeAlpha(0, 0);
 

@@ -63,7 +63,7 @@ Template ThrownGrenade() {
             root.SetLocalScale(Vec3(2));
             root.Add<Renderer>(GrenadeMesh(), WeaponMaterial());
             root.Add<Collider>(BoxShape{.size = {0.07f, 0.1f, 0.07f}});
-            root.Add<RigidBody>().mass = 0.2f;
+            root.Add<RigidBody>().mass = 0.26f;
             root.Add<grenade>().explosion = Explosion();
           }};
 }

@@ -32,7 +32,7 @@ struct Burst {
   Blend blend = Blend::Transparent;
 };
 
-constexpr Color kSmoke = Rgb(0xe6e2da), kFlame = Rgb(0xffa53a), kDust = Rgb(0xd8c49a), kEarth = Rgb(0x5c4528);
+constexpr Color kSmoke = Rgb(0xe6e2da), kFlame = Rgb(0xffa53a), kDust = Rgb(0xeedcb8), kEarth = Rgb(0x5c4528);
 constexpr Color kBlood = Rgb(0xb3201a);
 
 ParticleSystem& AddBurst(SceneObject& object, const Burst& burst) {
@@ -202,8 +202,8 @@ Template SpentCase(CaseKind kind) {
 Template DustPuff() {
   return Puff(
       "Dust",
-      {{9, Form::Puff, WithAlpha(kDust, 0.85f), 22, {1, 5}, {0.6f, 1.2f}, {0.3f, 0.5f}, 3.2f, 1, 2.5f},
-       {12, Form::Chip, kEarth, 30, {3, 6.5f}, {0.5f, 0.9f}, {0.05f, 0.12f}, 1, 12}});
+      {{11, Form::Puff, WithAlpha(kDust, 0.95f), 22, {1.5f, 7.5f}, {0.7f, 1.4f}, {0.5f, 0.8f}, 2.8f, 1, 2.5f},
+       {12, Form::Chip, kEarth, 30, {3, 6.5f}, {0.5f, 0.9f}, {0.08f, 0.18f}, 1, 12}});
 }
 
 Template Splinters() {
