@@ -48,7 +48,7 @@ void Tableau::AddAnimal(Korvel::AnimalName species, Stance stance, Vec2 place, f
 }
 
 void Tableau::AddRunner(Korvel::AnimalName species, Vec2 place, float heading, float when, float seconds) {
-  const Vec2 velocity = Heading(heading) * TraitsOf(species).runSpeed;
+  const Vec2 velocity = Compass(heading) * TraitsOf(species).runSpeed;
   AnimationTrack run{.rotation = {{0, AngleAxis(bearing_ + heading, kUp)}}};
   for (float time = when - seconds / 2; time <= when + seconds / 2; time += kStrideSeconds) {
     run.position.push_back({time, At(place + velocity * (time - when))});

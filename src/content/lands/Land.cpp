@@ -78,7 +78,7 @@ Land::~Land() = default;
 float Land::HeightAt(float x, float z) const { return terrain_->HeightAt({x, z}); }
 
 Vec3 Land::AtBearing(float bearing, float distance) const {
-  return terrain_->OnGround(Heading(bearing) * distance);
+  return terrain_->OnGround(Compass(bearing) * distance);
 }
 
 Vec3 Land::Lake() const { return {terrain_->LakeCenter().x, 0, terrain_->LakeCenter().y}; }

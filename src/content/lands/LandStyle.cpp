@@ -13,11 +13,11 @@ SkyStyle Moonlit(float moonBearing, Color horizon, bool aurora = false) {
                   .horizon = horizon,
                   .glow = Rgb(0x142434),
                   .towardSun = Skyward(moonBearing, 23),
-                  .sunlight = Rgb(0x6c94c0),
-                  .skyLight = Rgb(0x305088),
+                  .sunlight = Rgb(0x88a8c8),
+                  .skyLight = Rgb(0x304c84),
                   .groundLight = Rgb(0x1c3058),
                   .hazeDistance = 1300,
-                  .shadow = Rgb(0x8890b8)},
+                  .shadow = Rgb(0x7884b0)},
           .disc = Rgb(0xf2f4e6),
           .discSize = 4,
           .cloudLit = Rgb(0x6078a8),
@@ -25,7 +25,7 @@ SkyStyle Moonlit(float moonBearing, Color horizon, bool aurora = false) {
           .clouds = aurora ? 0 : 9,
           .stars = 1100,
           .aurora = aurora,
-          .pallor = 0.42f};
+          .pallor = 0.45f};
 }
 
 LandStyle AlpineValley() {

@@ -23,7 +23,9 @@ struct SkyStyle {
   float pallor = 0;
 
   Color Seen(Color albedo) const {
-    return Lerp(albedo, Color(Vec3(glm::dot(Vec3(albedo), Vec3(0.3f, 0.45f, 0.15f))), albedo.a), pallor);
+    constexpr Vec3 kSensitivity{0.15f, 0.5f, 0.3f};
+    constexpr Vec3 kMoonBlue{0.68f, 0.86f, 1.12f};
+    return Lerp(albedo, Color(kMoonBlue * glm::dot(Vec3(albedo), kSensitivity), albedo.a), pallor);
   }
 };
 

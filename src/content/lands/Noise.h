@@ -19,7 +19,7 @@ inline float Ramp(float from, float to, float value) {
 /// Where a point is on the map.
 inline Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 /// The map's unit vector `bearing` degrees to the right of +Z.
-inline Vec2 Heading(float bearing) { return {std::sin(Radians(bearing)), std::cos(Radians(bearing))}; }
+inline Vec2 Compass(float bearing) { return {std::sin(Radians(bearing)), std::cos(Radians(bearing))}; }
 inline float BearingOf(Vec2 spot) { return Degrees(std::atan2(spot.x, spot.y)); }
 /// How far `spot` is from the nearest of `others`, of which there is at least one.
 inline float DistanceToNearest(Vec2 spot, std::span<const Vec2> others) {
@@ -29,7 +29,7 @@ inline float DistanceToNearest(Vec2 spot, std::span<const Vec2> others) {
 }
 /// The unit vector at `bearing`, `elevation` degrees above the horizon.
 inline Vec3 Skyward(float bearing, float elevation) {
-  const Vec2 level = Heading(bearing) * std::cos(Radians(elevation));
+  const Vec2 level = Compass(bearing) * std::cos(Radians(elevation));
   return {level.x, std::sin(Radians(elevation)), level.y};
 }
 

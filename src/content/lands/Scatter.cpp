@@ -49,7 +49,7 @@ void Scatter::PlaceDwelling() {
   const float side = terrain_.LakeCenter().x < 0 ? 1 : -1;
   const float bearing = BearingOf(terrain_.LakeCenter()) + side * rng_.Range(40.0f, 60.0f);
   Vec2 spot = terrain_.LakeCenter();
-  while (terrain_.ShoreDistance(spot) < 10) spot += Heading(bearing);
+  while (terrain_.ShoreDistance(spot) < 10) spot += Compass(bearing);
   Place({.kind = style_.dwelling, .yaw = BearingOf(spot) + side * 25, .scale = 1.2f}, spot);
   dwelling_ = spot;
 }
@@ -76,7 +76,7 @@ void Scatter::PlantWoods() {
 void Scatter::PlantGroves() {
   for (const Grove& grove : kGroves) {
     for (const float side : {-1.0f, 1.0f}) {
-      const Vec2 center = Near(Heading(side * grove.bearing) * grove.distance, 0, grove.distance * 0.1f);
+      const Vec2 center = Near(Compass(side * grove.bearing) * grove.distance, 0, grove.distance * 0.1f);
       const int trees = style_.woodDensity > 0.5f ? grove.trees : 1;
       PlantTree(center, rng_.Range(0.95f, 1.2f));
       for (int i = 1; i < trees; ++i) {
@@ -91,7 +91,7 @@ void Scatter::PlantGroves() {
 
 void Scatter::StrewRocks() {
   for (const float side : {-1.0f, 1.0f}) {
-    const Vec2 outcrop = Near(Heading(side * 43) * 14.5f, 0, 1.5f);
+    const Vec2 outcrop = Near(Compass(side * 43) * 14.5f, 0, 1.5f);
     PlaceRock(outcrop, rng_.Range(1.0f, 1.35f));
     PlaceRock(Near(outcrop, 1.8f, 2.6f), 0.55f);
   }
@@ -157,7 +157,7 @@ void Scatter::Place(Prop prop, Vec2 spot) {
 }
 
 Vec2 Scatter::Near(Vec2 center, float least, float most) {
-  const Vec2 heading = Heading(rng_.Range(0.0f, 360.0f));
+  const Vec2 heading = Compass(rng_.Range(0.0f, 360.0f));
   return center + heading * rng_.Range(least, most);
 }
 

@@ -25,8 +25,8 @@ class SkyPatch {
                            int sides) const {
     std::vector<Vertex> band;
     for (int i = 0; i < sides; ++i) {
-      const Vec2 from = Heading(360.0f * i / sides);
-      const Vec2 to = Heading(360.0f * (i + 1) / sides);
+      const Vec2 from = Compass(360.0f * i / sides);
+      const Vec2 to = Compass(360.0f * (i + 1) / sides);
       const Vertex start = At(center + from * inner, innerColor);
       const Vertex end = At(center + to * outer, outerColor);
       band.insert(band.end(), {start, At(center + from * outer, outerColor), end});

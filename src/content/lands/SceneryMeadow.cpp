@@ -60,7 +60,7 @@ class Gardener {
   }
 
   Vec3 Sideways(float spread) {
-    const Vec2 heading = Heading(facing_ + rng_.Range(-spread, spread));
+    const Vec2 heading = Compass(facing_ + rng_.Range(-spread, spread));
     return {heading.x, 0, heading.y};
   }
 
@@ -106,7 +106,7 @@ class Gardener {
     constexpr int kPetals = 5;
     const Vec3 lean = Sideways(180) * 0.06f;
     const Vec3 head = lean + kUp * (meadow_.height * rng_.Range(0.75f, 1.2f));
-    const float radius = rng_.Range(0.038f, 0.056f) * std::sqrt(coarse);
+    const float radius = rng_.Range(0.038f, 0.056f) * std::cbrt(coarse);
     AddBlade(kZero, head, 0.011f * coarse, Shade(soil_, 0.75f), Shade(soil_, 0.9f));
     // The head nods toward the stand.
     const Vec3 right = Sideways(25) * radius;
@@ -148,7 +148,7 @@ void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng) 
     for (int i = 0; i < tufts; ++i) {
       const float even = rng.Value();
       const float distance = 1 + reach * (0.3f * even + 0.7f * std::pow(rng.Value(), 2.6f));
-      grow(center + Heading(rng.Range(-widest, widest)) * distance, 3.4f);
+      grow(center + Compass(rng.Range(-widest, widest)) * distance, 2.8f);
     }
   };
   around(viewpoints.front(), kTuftsAtStand, 42, 135);
@@ -156,7 +156,7 @@ void AddMeadow(Scenery& scenery, const std::vector<Vec2>& viewpoints, Rng& rng) 
 
   // These are for the scope, which would otherwise look at bare ground.
   for (int i = 0; i < kTuftsInField; ++i) {
-    const Vec2 heading = Heading(rng.Range(-85.0f, 85.0f));
+    const Vec2 heading = Compass(rng.Range(-85.0f, 85.0f));
     grow(heading * rng.Range(30.0f, Land::kFieldRadius * 0.9f), 2.6f);
   }
 

@@ -16,7 +16,7 @@ Detail DetailOf(const Prop& prop, const std::vector<Vec2>& viewpoints) {
   // What counts is how large it looks. Rocks and bushes are small, but any camera may come close to one.
   const Vec2 spot = Flat(prop.position);
   const float distance =
-      SizeOf(prop.kind).height < 4 ? 2 * DistanceToNearest(spot, viewpoints) : glm::length(spot);
+      SizeOf(prop.kind).height < 4 ? 1.3f * DistanceToNearest(spot, viewpoints) : glm::length(spot);
   if (distance < 56) return Detail::Near;
   if (distance < 150) return Detail::Middle;
   return distance < 310 ? Detail::Far : Detail::Speck;
@@ -34,8 +34,12 @@ class Stamp {
     const auto isThicket = [&](float share) {
       return scenery.terrain->Woodedness(spot - Flat(outward_) * (kThicketDepth * share)) > 0.9f;
     };
-    if (scenery.style.woodDensity > 0.5f && isThicket(1) && isThicket(0.5f))
-      hiddenBelow_ = size.height * 0.5f;
+    if (scenery.style.woodDensity > 0.5f && isThicket(1) && isThicket(0.5f)) {
+      // On a hillside it stands above its neighbours, and shows more of itself.
+      const float climb =
+          prop.position.y - scenery.terrain->HeightAt(spot - Flat(outward_) * (kThicketDepth / 2));
+      hiddenBelow_ = size.height * 0.5f - std::max(climb, 0.0f);
+    }
     shadeAbove_ = scenery.shade->CloudsAt(spot);
     shadeBelow_ = 0.7f * scenery.shade->At(spot + Flat(scenery.sky.air.towardSun) *
                                                       (size.crownRadius * prop.scale * 1.4f));

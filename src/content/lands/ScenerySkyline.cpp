@@ -115,7 +115,7 @@ void AddSkyline(Scenery& scenery, Rng& rng) {
           lakeBearing + step * (i + (farthest ? 0 : 0.5f) + (crown ? 0 : rng.Range(-0.2f, 0.2f)));
       const bool besideGap = !farthest && (i == 0 || i + 1 == range.count);
       const float scale = crown ? 1.15f : rng.Range(0.7f, besideGap ? 0.85f : 1.0f);
-      const Vec2 center = Heading(bearing) * (range.distance * rng.Range(0.94f, 1.12f));
+      const Vec2 center = Compass(bearing) * (range.distance * rng.Range(0.94f, 1.12f));
       const int cells = std::abs(DeltaAngle(0, bearing)) < 75 ? kCellsAhead : kCellsBehind;
       Peak(range, center, scale, rng).AddTo(scenery, farthest ? cells : cells * 3 / 4);
     }

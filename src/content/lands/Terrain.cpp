@@ -29,7 +29,7 @@ static_assert(kLakeDistance - kLakeRadius - kShoreWobble > Land::kDryRadius);
 Terrain::Terrain(const GroundStyle& style, uint64_t seed) : style_(style), noise_(Rng(seed).Next()) {
   Rng rng(seed + 1);
   lakeSide_ = rng.Value() < 0.5f ? -1 : 1;
-  lakeCenter_ = Heading(lakeSide_ * rng.Range(6.0f, 20.0f)) * kLakeDistance;
+  lakeCenter_ = Compass(lakeSide_ * rng.Range(6.0f, 20.0f)) * kLakeDistance;
 
   const glm::ivec2 cells = (kFieldMax - kFieldMin) / kFieldSpacing;
   HeightField field{cells.x + 1, cells.y + 1, kFieldSpacing};

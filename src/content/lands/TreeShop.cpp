@@ -88,7 +88,7 @@ void TreeShop::Skirt(float base, float tip, float radius, int points, float snow
 PropModel TreeShop::Finish() { return {std::move(wood.Data()), std::move(leaves_.Data())}; }
 
 Vec3 TreeShop::Around(float bearing, float reach, float height) {
-  const Vec2 out = Heading(bearing + rng_.Range(-8.0f, 8.0f)) * (reach * rng_.Range(0.88f, 1.12f));
+  const Vec2 out = Compass(bearing + rng_.Range(-8.0f, 8.0f)) * (reach * rng_.Range(0.88f, 1.12f));
   return {out.x, height * rng_.Range(0.94f, 1.06f), out.y};
 }
 

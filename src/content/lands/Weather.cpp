@@ -9,6 +9,8 @@ namespace {
 constexpr float kLifetime = 9;
 /// Each way from the centre.
 constexpr float kReach = 17;
+/// Nothing may drift across the scope and hide the quarry.
+constexpr float kLargestInView = 0.025f;
 
 struct DriftRow {
   /// In the air at one time.
@@ -85,6 +87,7 @@ void AddDrift(SceneObject& parent, Drift drift, Vec3 center) {
   system.speed = {Length(row.wind) * 0.7f, Length(row.wind) * 1.3f};
   system.lifetime = {kLifetime * 0.8f, kLifetime};
   system.size = {row.size * 0.7f, row.size * 1.2f};
+  system.largestInView = kLargestInView;
   system.shape = row.shape;
   system.blend = row.blend;
   system.startColor = row.young;

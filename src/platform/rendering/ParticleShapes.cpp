@@ -49,7 +49,10 @@ void AddDiamond(std::vector<ParticleVertex>& out, Vec3 center, Vec3 along, Vec3 
 
 }  // namespace
 
-PlannedParticles ShapeParticles(const ParticleSystem& system, const Pose& eye, const Atmosphere& atmosphere) {
+PlannedParticles ShapeParticles(const ParticleSystem& system, const Camera& camera,
+                                const Atmosphere& atmosphere) {
+  const Pose& eye = camera.Object().WorldPose();
+  const float halfViewHeight = std::tan(Radians(camera.fieldOfView) / 2);
   PlannedParticles shaped{.blend = system.blend};
   const Pose frame =
       system.localSpace ? Pose{system.Object().Position(), system.Object().Rotation()} : Pose{};
@@ -60,12 +63,16 @@ PlannedParticles ShapeParticles(const ParticleSystem& system, const Pose& eye, c
 
   for (const ParticleSystem::Particle& particle : system.Particles()) {
     const Vec3 center = frame.Apply(particle.position);
-    if (glm::dot(center - eye.position, forward) < 0) continue;
+    const float ahead = glm::dot(center - eye.position, forward);
+    if (ahead <= 0) continue;
     const float life = particle.age / particle.lifetime;
     const float radius = particle.size * Lerp(1.0f, system.growth, life) / 2;
     Billboard board{center, right * radius, up * radius,
                     Lerp(system.startColor, system.endColor, life) * light};
     if (system.looping) board.color.a *= Clamp01(life / kFadeIn);
+
+    board.color.a *= Clamp01(2 - 2 * radius / (ahead * halfViewHeight * system.largestInView));
+    if (board.color.a <= 0) continue;
 
     switch (system.shape) {
       case ParticleSystem::Shape::Puff: AddPuff(shaped.vertices, board, particle.angle); break;

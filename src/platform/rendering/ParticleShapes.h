@@ -5,4 +5,5 @@
 
 class ParticleSystem;
 
-PlannedParticles ShapeParticles(const ParticleSystem& system, const Pose& eye, const Atmosphere& atmosphere);
+PlannedParticles ShapeParticles(const ParticleSystem& system, const Camera& camera,
+                                const Atmosphere& atmosphere);

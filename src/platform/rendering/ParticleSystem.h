@@ -72,6 +72,8 @@ class ParticleSystem final : public Component {
   bool localSpace = false;
 
   Shape shape = Shape::Puff;
+  /// A particle fades away as it comes to fill this share of the view's height, like a leaf before a lens.
+  float largestInView = 1e9f;
   Color startColor = kWhite;
   Color endColor = WithAlpha(kWhite, 0);
   /// Transparent particles are dimmed to the scene's light; additive ones shine.

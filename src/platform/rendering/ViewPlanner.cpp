@@ -80,7 +80,7 @@ PlannedView ViewPlanner::Plan(const Camera& camera) {
   planner.Sort();
   Roster<ParticleSystem>::ForEach([&](const ParticleSystem& system) {
     if (!HasLayer(camera.cullingMask, system.Object().GetLayer())) return;
-    PlannedParticles shaped = ShapeParticles(system, camera.Object().WorldPose(), planner.view_.atmosphere);
+    PlannedParticles shaped = ShapeParticles(system, camera, planner.view_.atmosphere);
     if (!shaped.vertices.empty()) planner.view_.particles.push_back(std::move(shaped));
   });
   return std::move(planner.view_);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/rendering/Light.h"
+#include "platform/rendering/ParticleSystem.h"
 #include "platform/rendering/Quality.h"
 #include "platform/rendering/RenderTexture.h"
 #include "platform/rendering/Renderer.h"
@@ -150,6 +151,17 @@ TEST_F(FramePlanTest, AMeshTakesTheLightsThatMatterMostToIt) {
 
   const auto lights = Rendering::PlanFrame().views.at(0).opaque.at(0).lights;
   EXPECT_THAT((std::array{lights[0].color.r, lights[1].color.r}), testing::UnorderedElementsAre(2, 3));
+}
+
+TEST_F(FramePlanTest, ALeafThatWouldFillTheScopeIsNotDrawn) {
+  Camera& camera = AddCamera(0);
+  auto& leaves = camera.Object().AddChild("Leaves", kForward * 10.0f).Add<ParticleSystem>();
+  leaves.burst = 1;
+  leaves.largestInView = 0.04f;
+  leaves.Play();
+  EXPECT_EQ(Rendering::PlanFrame().views.at(0).particles.size(), 1u);
+  camera.fieldOfView = 10;
+  EXPECT_EQ(Rendering::PlanFrame().views.at(0).particles.size(), 0u);
 }
 
 TEST_F(FramePlanTest, CountsIncludeShadowsAndEveryRunOfTheUi) {
