@@ -25,7 +25,8 @@ SkyStyle Moonlit(float moonBearing, Color horizon, bool aurora = false) {
           .clouds = aurora ? 0 : 9,
           .stars = 1100,
           .aurora = aurora,
-          .pallor = 0.45f};
+          .pallor = 0.45f,
+          .gloom = 0.48f};
 }
 
 LandStyle AlpineValley() {

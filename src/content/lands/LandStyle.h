@@ -21,6 +21,8 @@ struct SkyStyle {
   bool aurora = false;
   /// How much of their own colour things lose: by moonlight the eye sees little but blue.
   float pallor = 0;
+  /// How much darker the ground is at the hunter's feet than out in the field, which draws the eye there.
+  float gloom = 0.08f;
 
   Color Seen(Color albedo) const {
     constexpr Vec3 kSensitivity{0.15f, 0.5f, 0.3f};

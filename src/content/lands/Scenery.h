@@ -50,6 +50,12 @@ class Scenery {
     return sky.Seen(albedo) * Light(normal, sunShare);
   }
 
+  /// What the light on the ground and the grass is multiplied by.
+  Color GloomAt(Vec2 spot) const {
+    return Lerp(Color(Vec3(1, 1, 1) - Vec3(1.2f, 1, 0.7f) * sky.gloom, 1), kWhite,
+                Ramp(3, 32, glm::length(spot)));
+  }
+
   /// Adds triangles that lie close together, and their reflection if there is one to be seen.
   void Add(Coat coat, std::span<const Vertex> triangles);
   /// Gives `root` a child for each mesh.

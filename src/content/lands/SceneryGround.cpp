@@ -82,8 +82,9 @@ void AddField(Scenery& scenery, Rng& rng) {
         const std::vector<Vec3> outline = AboveWater(half);
         for (size_t i = 2; i < outline.size(); ++i) {
           for (const Vec3 corner : {outline[0], outline[i - 1], outline[i]}) {
-            cell.push_back(
-                {corner, kUp, Smoothed(scenery, facet, Flat(corner)), ShadeMap::UvOf(Flat(corner))});
+            cell.push_back({corner, kUp,
+                            Smoothed(scenery, facet, Flat(corner)) * scenery.GloomAt(Flat(corner)),
+                            ShadeMap::UvOf(Flat(corner))});
           }
         }
       }

@@ -50,13 +50,16 @@ class Gardener {
     plant_.clear();
     foot_ = scenery_.terrain->OnGround(spot) - kUp * 0.03f;
     light_ = scenery_.Light(kUp) * Lerp(kWhite, scenery_.sky.air.shadow, scenery_.shade->At(spot));
+    gloom_ = scenery_.GloomAt(spot);
     soil_ = scenery_.terrain->ColorAt(spot);
     // Turned roughly toward the stand: a blade seen edge-on is a wasted one.
     facing_ = BearingOf(spot) + 90;
   }
 
   void Corner(Vec3 offset, Color color) {
-    plant_.push_back({foot_ + offset, kUp, scenery_.sky.Seen(color) * light_, {offset.y, 0}});
+    // The tips stand up out of the gloom.
+    const Color light = light_ * Lerp(gloom_, kWhite, offset.y * 1.6f);
+    plant_.push_back({foot_ + offset, kUp, scenery_.sky.Seen(color) * light, {offset.y, 0}});
   }
 
   Vec3 Sideways(float spread) {
@@ -132,6 +135,7 @@ class Gardener {
   std::vector<Vertex> plant_;
   Vec3 foot_ = kZero;
   Color light_ = kWhite;
+  Color gloom_ = kWhite;
   Color soil_ = kWhite;
   float facing_ = 0;
 };
