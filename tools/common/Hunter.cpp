@@ -52,7 +52,7 @@ void Hunter::Step(float seconds) {
   holding_ = true;
 
   const SceneObject& eye = *weapon->rayfirer;
-  UseXRay();
+  if (target_ == Target::Vitals) UseXRay();
   ChooseQuarry(eye);
   const auto spot = Anticipate(eye, *weapon);
   if (!spot) return Hands::Hold(Key::MouseLeft, false);
@@ -100,9 +100,9 @@ void Hunter::ChooseQuarry(const SceneObject& eye) {
     if (animal == quarry_ && inSight) lastSeen_ = Time::Real();
     // Another has to be clearly better to be worth starting over for.
     constexpr float kLoyalty = 15;
-    const auto order = animal == quarry_
-                           ? std::pair(Time::Real() - lastSeen_ > kPatience, Quarry::Urgency(eye, *animal) - kLoyalty)
-                           : std::pair(!inSight, Quarry::Urgency(eye, *animal));
+    const auto order = animal == quarry_ ? std::pair(Time::Real() - lastSeen_ > kPatience,
+                                                     Quarry::Urgency(eye, *animal) - kLoyalty)
+                                         : std::pair(!inSight, Quarry::Urgency(eye, *animal));
     if (!best || order < bestOrder) std::tie(best, bestOrder) = std::pair(animal, order);
   }
   if (best == quarry_) return;
@@ -114,13 +114,16 @@ void Hunter::ChooseQuarry(const SceneObject& eye) {
 std::optional<Vec3> Hunter::Anticipate(const SceneObject& eye, const WeaponController& weapon) {
   if (!quarry_) return std::nullopt;
   const double now = Time::Real();
-  sightings_.push_back({now, Quarry::BestSpot(eye, *quarry_)});
+  sightings_.push_back(
+      {now, target_ == Target::Body ? Quarry::Flank(*quarry_) : Quarry::BestSpot(eye, *quarry_)});
   while (now - sightings_.front().time > kReactionSeconds + kPaceSeconds) sightings_.pop_front();
 
-  const auto fresh = std::ranges::find_if(sightings_, [&](const Sighting& s) { return now - s.time < kReactionSeconds; });
+  const auto fresh =
+      std::ranges::find_if(sightings_, [&](const Sighting& s) { return now - s.time < kReactionSeconds; });
   if (fresh == sightings_.begin()) return std::nullopt;
   const Sighting &first = sightings_.front(), &last = *std::prev(fresh);
-  const Vec3 pace = (last.position - first.position) / std::max(static_cast<float>(last.time - first.time), 0.01f);
+  const Vec3 pace =
+      (last.position - first.position) / std::max(static_cast<float>(last.time - first.time), 0.01f);
   const float ahead = static_cast<float>(now - last.time) + Time::UnscaledDelta() +
                       FlightSeconds(weapon, Distance(eye.Position(), last.position));
   return last.position + pace * ahead;
@@ -128,7 +131,8 @@ std::optional<Vec3> Hunter::Anticipate(const SceneObject& eye, const WeaponContr
 
 float Hunter::TurnToward(const SceneObject& eye, Vec3 point, float seconds) {
   const auto controls = InputControls::Instance();
-  const float sensitivity = Input::IsHeld(Key::MouseRight) ? controls->aimZoomSensitivity : controls->aimNormalSensitivity;
+  const float sensitivity =
+      Input::IsHeld(Key::MouseRight) ? controls->aimZoomSensitivity : controls->aimNormalSensitivity;
   const float fullTurn = kTurnPerSensitivity * sensitivity * seconds * Time::Scale();
   const Vec2 wanted = Quarry::TurnTo(eye, point) + error_;
   const Vec2 deflection = glm::clamp(wanted / fullTurn, -1.0f, 1.0f);

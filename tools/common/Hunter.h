@@ -20,7 +20,10 @@ class Hunter {
   /// How far the aim may be off, in degrees.
   static constexpr float kAimError = 0.25f;
 
-  explicit Hunter(uint64_t seed) : rng_(seed) {}
+  /// A hunter who goes for the body ignores the level's head and lung goals, and so loses such levels.
+  enum class Target { Vitals, Body };
+
+  explicit Hunter(uint64_t seed, Target target = Target::Vitals) : rng_(seed), target_(target) {}
 
   /// Call before every frame, with that frame's length. Outside a hunt it only lets go of its buttons.
   void Step(float seconds);
@@ -43,6 +46,7 @@ class Hunter {
   void Waver();
 
   Rng rng_;
+  Target target_;
   Ref<Korvel::GenericAnimal> quarry_;
   std::deque<Sighting> sightings_;
   double lastSeen_ = 0;

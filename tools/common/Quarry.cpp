@@ -23,7 +23,8 @@ Vec3 Middle(const EnemyCollider& zone) {
 int Rank(const EnemyCollider& zone, bool isBird) {
   const auto hub = Korvel::GameplayManager::Instance();
   // Any hit brings a bird down, so the body will do.
-  if (isBird) return zone.IsHead() ? 2 : zone.colliderType == BODY_LEFT || zone.colliderType == BODY_RIGHT ? 0 : 1;
+  if (isBird)
+    return zone.IsHead() ? 2 : zone.colliderType == BODY_LEFT || zone.colliderType == BODY_RIGHT ? 0 : 1;
   if (zone.IsHead()) return zone.colliderType == HEADSHOT ? 3 : hub->GetHeadshotCount() > 0 ? 0 : 2;
   return zone.IsLungs() ? 1 : 4;
 }
@@ -50,10 +51,18 @@ Vec3 BestSpot(const SceneObject& eye, const Korvel::GenericAnimal& animal) {
   return Middle(*std::ranges::min(zones, {}, order));
 }
 
+Vec3 Flank(const Korvel::GenericAnimal& animal) {
+  for (const auto& zone : animal.Object().GetAllInChildren<EnemyCollider>()) {
+    if (zone->colliderType == BODY_LEFT) return Middle(*zone);
+  }
+  return animal.Object().Position();
+}
+
 bool IsInSight(const SceneObject& eye, Vec3 spot) {
   const Vec3 line = spot - eye.Position();
   return std::abs(Bearing(line).x) < kWidestTurn &&
-         !Physics::Raycast(eye.Position(), line, Length(line), MaskOf(content::kGroundLayer, content::kPropLayer));
+         !Physics::Raycast(eye.Position(), line, Length(line),
+                           MaskOf(content::kGroundLayer, content::kPropLayer));
 }
 
 float Urgency(const SceneObject& eye, const Korvel::GenericAnimal& animal) {

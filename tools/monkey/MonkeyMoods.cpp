@@ -13,6 +13,7 @@ using namespace Korvel;
 
 namespace {
 
+constexpr int kRecentLevels = 12;
 constexpr float kLongestWayHome = 90;
 /// Longer than any level's time limit.
 constexpr float kLongestIdle = 400;
@@ -22,6 +23,17 @@ UIState State() { return UIManager::Instance()->uiState; }
 bool IsHome() {
   return State() == UIState::MAIN_MENU && UIManager::Instance()->IsMainmenuSceneLoaded() &&
          Hands::Find("Play");
+}
+
+/// Usually the newest level, and otherwise one of the last few.
+int ChooseLevel(Rng& rng, bool withShotGoals) {
+  const GameplayManager& hub = *GameplayManager::Instance();
+  const int reached = hub.GetLastPlayedLevel();
+  std::vector<int> choices;
+  for (int level = std::max(0, reached - kRecentLevels); level <= reached; ++level) {
+    if (!withShotGoals || hub.levelSceneData.at(level).level->HasShotGoals()) choices.push_back(level);
+  }
+  return choices.empty() || (!withShotGoals && rng.Value() < 0.6f) ? reached : rng.Pick(choices);
 }
 
 /// The weapon in hand, if the player owns it and the level admits it.
@@ -66,13 +78,12 @@ void Monkey::Fiddle(float seconds) {
 }
 
 void Monkey::PlayWell(float seconds, float carelessness) {
-  const int reached = GameplayManager::Instance()->GetLastPlayedLevel();
-  const int level = Chance(0.6f) ? reached : rng_.Range(std::max(0, reached - 12), reached + 1);
-  const bool wildShots = carelessness > 0 && Chance(0.4f);
+  const bool bodyShots = carelessness > 0 && Chance(0.35f);
+  const int level = ChooseLevel(rng_, /*withShotGoals=*/bodyShots);
   const bool stopsAtTheEnding = Chance(0.6f);
   Note(fmt::format("plays level {} with carelessness {:.2f}", level + 1, carelessness));
   LetGo();
-  hunter_.emplace(rng_.Next());
+  hunter_.emplace(rng_.Next(), bodyShots ? Hunter::Target::Body : Hunter::Target::Vitals);
 
   bool hunted = false;
   for (const double until = played_ + seconds; played_ < until && hunter_;) {
@@ -83,8 +94,6 @@ void Monkey::PlayWell(float seconds, float carelessness) {
     if (hunted && stopsAtTheEnding && state != UIState::IN_GAME && !GameplayManager::Instance()->IsHuntOn())
       break;
 
-    // With the x-ray view off, shots that should find the head or the lungs only find the body.
-    if (wildShots && GameplayManager::Instance()->XRayEnabled) Hands::Stroke(Key::X);
     if (Chance(carelessness)) {
       ActAtRandom();
       LetGo();
@@ -93,7 +102,7 @@ void Monkey::PlayWell(float seconds, float carelessness) {
     } else if (state != UIState::IN_GAME) {
       if (const auto way = Hands::Find(Menus::WayToward(level, WeaponFor(level)))) Press(*way);
     }
-    Wait(wildShots ? Hunter::kReactionSeconds / 3 : Hunter::kReactionSeconds);
+    Wait(Hunter::kReactionSeconds);
   }
   hunter_.reset();
   LetGo();

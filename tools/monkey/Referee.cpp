@@ -24,6 +24,8 @@ constexpr double kSecondsBetweenSlowLooks = 0.5;
 /// A shot that is not followed takes ten seconds to bring time back.
 constexpr float kLongestRecovery = 11;
 constexpr float kLongestRecoveryInMenus = 0.3f;
+/// An ending that begins in slow motion takes a while to clear the screen.
+constexpr float kLongestFreeze = 15;
 
 /// Stands where the analytics service does, since the hub reports every ending and tripled reward to it.
 class Tally : public GameAnalytics {
@@ -32,10 +34,12 @@ class Tally : public GameAnalytics {
 
   void Initialize() override {}
   void SendDesign(std::string_view, std::optional<float>) override {}
-  void SendProgression(ProgressionStatus status, std::string_view, std::string_view, std::string_view) override {
+  void SendProgression(ProgressionStatus status, std::string_view, std::string_view,
+                       std::string_view) override {
     attempt_.endings += status == ProgressionStatus::Complete || status == ProgressionStatus::Fail;
   }
-  void SendResource(ResourceFlow, std::string_view, float, std::string_view itemType, std::string_view) override {
+  void SendResource(ResourceFlow, std::string_view, float, std::string_view itemType,
+                    std::string_view) override {
     attempt_.rewardsTripled += itemType == "3xCoins";
   }
 
@@ -47,6 +51,15 @@ void Require(bool holds, const char* otherwise) {
   if (!holds) throw Finding(otherwise);
 }
 
+/// Keeps `seconds` at how long something has been so, not counting the time that the app is paused.
+void Clock(float& seconds, bool isSo) {
+  if (!isSo) {
+    seconds = 0;
+  } else if (!Application::IsPaused()) {
+    seconds += Time::UnscaledDelta();
+  }
+}
+
 GameplayManager& Hub() { return *GameplayManager::Instance(); }
 bool IsInMenuScene() { return UIManager::Instance()->IsMainmenuSceneLoaded(); }
 
@@ -55,11 +68,12 @@ bool IsInMenuScene() { return UIManager::Instance()->IsMainmenuSceneLoaded(); }
 void Referee::BeginRun() {
   attempt_ = {};
   wasHuntOn_ = false;
-  slowSeconds_ = 0;
+  slowSeconds_ = frozenSeconds_ = 0;
   nextSlowLook_ = 0;
   Backend<GameAnalytics>::Install<Tally>(attempt_);
   KorvelRemoteAds::AdNetworks::OnRewardGiven->Add([this] { videoPaid_ = true; });
-  Require(!coins_ || Prefs::GetInt(GameplayManager::TOTALCOINS_PREFS) == *coins_, "a restart changed the coins");
+  Require(!coins_ || Prefs::GetInt(GameplayManager::TOTALCOINS_PREFS) == *coins_,
+          "a restart changed the coins");
 }
 
 void Referee::Hear(Severity severity, std::string_view line) {
@@ -85,7 +99,8 @@ void Referee::WatchCoins() {
   Require(coins >= 0, "the coins are negative");
   Require(coins == Prefs::GetInt(GameplayManager::TOTALCOINS_PREFS), "the coins differ from the saved ones");
   const int gain = coins - coins_.value_or(coins) - std::exchange(achievementCoins_, 0);
-  // A free-coin card pays when it is claimed, on the main menu. Anywhere else, coins without a video are a level's.
+  // A free-coin card pays when it is claimed, on the main menu. Anywhere else, coins without a video are a
+  // level's.
   const bool onMainMenu = UIManager::Instance()->uiState == UIState::MAIN_MENU;
   if (!std::exchange(videoPaid_, false) && gain > 0 && !onMainMenu) {
     Require(gain == attempt_.reward, "coins came that are not the level's reward");
@@ -106,23 +121,26 @@ void Referee::WatchAttempt() {
   Require(attempt_.extraTimes <= 1, "an attempt was taken up again twice");
   Require(attempt_.endings <= 1 + attempt_.extraTimes, "an attempt ended twice");
   Require(attempt_.rewardsPaid <= 1, "an attempt paid its reward twice");
-  Require(attempt_.rewardsTripled <= attempt_.rewardsPaid, "an attempt's reward was tripled more often than it was paid");
+  Require(attempt_.rewardsTripled <= attempt_.rewardsPaid,
+          "an attempt's reward was tripled more often than it was paid");
 }
 
 void Referee::WatchTime() {
   const bool normal = Time::Scale() == 1 && Time::FixedStep() == Time::kNormalFixedStep;
-  if (normal || BulletCam::IsFollowingBullet()) {
-    slowSeconds_ = 0;
-  } else if (!Application::IsPaused()) {
-    slowSeconds_ += Time::UnscaledDelta();
-  }
+  Clock(slowSeconds_, !normal && !BulletCam::IsFollowingBullet());
   Require(slowSeconds_ <= (IsInMenuScene() ? kLongestRecoveryInMenus : kLongestRecovery),
           "time stays slow with no shot in flight");
+
+  const bool hudIsUp = UIManager::Instance()->uiState == UIState::IN_GAME;
+  Clock(frozenSeconds_, hudIsUp && (Hub().GamePaused || !Hub().IsHuntOn()));
+  Require(frozenSeconds_ <= kLongestFreeze, "the HUD is up, but the hunt stands still");
 }
 
 void Referee::WatchProgress() {
   Progress now{Hub().GetLastPlayedLevel(), Prefs::GetInt(GameplayManager::TOTALBIRDS_KILLED)};
-  const auto countSaved = [&](const std::string& key) { now.unlocked += Prefs::GetString(key) == "UNLOCKED"; };
+  const auto countSaved = [&](const std::string& key) {
+    now.unlocked += Prefs::GetString(key) == "UNLOCKED";
+  };
   for (const auto& entry : Hub().levelSceneData) countSaved(entry.level->displayName);
   for (const auto& weapon : Hub().weaponsData) countSaved(weapon->weaponName);
 
@@ -133,6 +151,8 @@ void Referee::WatchProgress() {
 }
 
 void Referee::WatchScene() {
-  Require(Scenes::FindAll<playercontroller>(Search::IncludeInactive).size() <= 1, "there are two player rigs");
-  Require(UIManager::Instance()->uiState != UIState::IN_GAME || !IsInMenuScene(), "the HUD lies over the main menu");
+  Require(Scenes::FindAll<playercontroller>(Search::IncludeInactive).size() <= 1,
+          "there are two player rigs");
+  Require(UIManager::Instance()->uiState != UIState::IN_GAME || !IsInMenuScene(),
+          "the HUD lies over the main menu");
 }

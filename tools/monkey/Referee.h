@@ -61,5 +61,7 @@ class Referee {
   bool videoPaid_ = false;
   /// Real seconds of play for which time has run slow without a shot in flight.
   float slowSeconds_ = 0;
+  /// And for which the HUD has been up over a hunt that is not running.
+  float frozenSeconds_ = 0;
   double nextSlowLook_ = 0;
 };
