@@ -10,6 +10,7 @@ namespace content {
 namespace {
 
 constexpr int kReflectionRing = -1;
+/// A first ring no wider than this is in view whichever way the hunter turns, and is only quartered.
 constexpr float kUnderfoot = 30;
 constexpr float kGrassDrawDistance = 34;
 constexpr float kGrassSway = 0.13f;
@@ -21,7 +22,6 @@ struct CoatRow {
   int slices = 1;
   bool reflects = false;
   bool highQualityOnly = false;
-  bool grass = false;
 };
 
 const CoatRow& RowOf(Coat coat) {
@@ -29,16 +29,23 @@ const CoatRow& RowOf(Coat coat) {
   static const Material baked{.tint = kBright, .shading = Shading::Baked};
   static const Material blades{
       .tint = kBright, .shading = Shading::Baked, .twoSided = true, .sway = kGrassSway};
+  static const Material water{
+      .tint = kBright, .shading = Shading::Baked, .blend = Blend::Transparent, .order = -1};
+  static const Material veil{
+      .shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .order = -2};
+  static const Material radiance{
+      .shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true, .order = -3};
+  // In the order of `Coat`.
   static const CoatRow rows[] = {
-      {baked, {24}, 20, true},
-      {baked, {110, 300}, 24, true},
-      {baked, {}, 18, false, true},
-      {blades, {7, 56}, 18, false, false, true},
-      {blades, {7, 56}, 12, false, true, true},
-      {{.tint = kBright, .shading = Shading::Baked, .blend = Blend::Transparent, .order = -1}},
-      {{.shading = Shading::Unlit}, {}, 12, true},
-      {{.shading = Shading::Unlit, .blend = Blend::Transparent, .twoSided = true, .order = -2}, {}, 1, true},
-      {{.shading = Shading::Unlit, .blend = Blend::Additive, .twoSided = true, .order = -3}, {}, 1, true},
+      {.material = baked, .rings = {24}, .slices = 20, .reflects = true},
+      {.material = baked, .rings = {110, 300}, .slices = 24, .reflects = true},
+      {.material = baked, .slices = 18, .highQualityOnly = true},
+      {.material = blades, .rings = {7, 56}, .slices = 18},
+      {.material = blades, .rings = {7, 56}, .slices = 12, .highQualityOnly = true},
+      {.material = water},
+      {.material = {.shading = Shading::Unlit}, .slices = 12, .reflects = true},
+      {.material = veil, .reflects = true},
+      {.material = radiance, .reflects = true},
   };
   return rows[static_cast<int>(coat)];
 }
@@ -51,7 +58,7 @@ void Scenery::Add(Coat coat, std::span<const Vertex> triangles) {
   const Vec2 spot = Flat(triangles.front().position);
   const int ring =
       static_cast<int>(std::ranges::upper_bound(row.rings, glm::length(spot)) - row.rings.begin());
-  // The ring under the hunter's feet is in view whichever way he turns.
+
   const bool underfoot = ring == 0 && !row.rings.empty() && row.rings.front() < kUnderfoot;
   const float sliceWidth = 360.0f / (underfoot ? 4 : row.slices);
   const auto slice = static_cast<int>(std::round(BearingOf(spot) / sliceWidth) * sliceWidth + 360) % 360;
@@ -95,7 +102,7 @@ void Scenery::MoveInto(SceneObject& root) {
     }
     auto& renderer = slice.Add<Renderer>(std::make_shared<const Mesh>(std::move(mesh)), material);
     renderer.highQualityOnly = row.highQualityOnly;
-    if (row.grass) renderer.drawDistance = kGrassDrawDistance;
+    if (coat == Coat::Grass || coat == Coat::ThickGrass) renderer.drawDistance = kGrassDrawDistance;
   }
   slices_.clear();
 }
