@@ -12,7 +12,7 @@ namespace content {
 namespace {
 
 constexpr Color kDayFill = Rgb(0x504838);
-constexpr Color kNightFill = Rgb(0x888480);
+constexpr Color kNightFill = Rgb(0xc0b4a0);
 constexpr float kSightStep = 1.5f;
 /// What hangs lower than this is in a walker's way.
 constexpr float kHeadroom = 3;
@@ -102,6 +102,8 @@ void Land::ReserveCorridor(Vec3 from, Vec3 to, float halfWidth) {
   reserved_.push_back({Flat(from), Flat(to), halfWidth});
 }
 
+void Land::Conceal(Vec3 center) { thickets_.push_back(Flat(center)); }
+
 void Land::Dress(Vec3 center) { viewpoints_.push_back(Flat(center)); }
 
 bool Land::IsInSight(Vec3 from, Vec3 to) const {
@@ -129,7 +131,7 @@ SceneObject& Land::Build() {
   };
 
   Rng rng(seed_);
-  props_ = Scatter::Plan(style_, *terrain_, reserved_, rng.Next());
+  props_ = Scatter::Plan(style_, *terrain_, reserved_, thickets_, rng.Next());
   SceneObject& ground = root.AddChild("Ground", {Terrain::kFieldMin.x, 0, Terrain::kFieldMin.y});
   ground.SetLayer(kGroundLayer);
   ground.Add<Collider>(HeightFieldShape{terrain_->Field()});

@@ -63,6 +63,8 @@ class Land {
   /// Keeps trees, rocks and bushes out, crowns included.
   void ReserveClearing(Vec3 center, float radius) { ReserveCorridor(center, center, radius); }
   void ReserveCorridor(Vec3 from, Vec3 to, float halfWidth);
+  /// Grows a thicket there, in which an animal can appear or vanish unseen. It stops neither walker nor shot.
+  void Conceal(Vec3 center);
   /// Grows thick grass around `center` and keeps the clouds' shadows off it: for a camera that comes close.
   void Dress(Vec3 center);
 
@@ -80,6 +82,7 @@ class Land {
   uint64_t seed_;
   std::shared_ptr<const Terrain> terrain_;
   std::vector<Reservation> reserved_;
+  std::vector<Vec2> thickets_;
   /// Where cameras come close to the ground: the stand first.
   std::vector<Vec2> viewpoints_{Vec2(0, 0)};
   std::vector<Prop> props_;

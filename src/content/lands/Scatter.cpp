@@ -23,8 +23,17 @@ struct Grove {
 };
 constexpr Grove kGroves[] = {{52, 38, 2}, {40, 92, 4}, {64, 84, 3}, {96, 52, 3}, {118, 60, 5}, {158, 30, 2}};
 
+/// One bush of a thicket, placed as the hunter sees it: to the right of its middle, and beyond.
+struct Shrub {
+  Vec2 offset;
+  float scale;
+};
+constexpr Shrub kThicket[] = {
+    {{0, -2}, 3.3f}, {{-3.8f, -4}, 2.3f}, {{3.8f, -3.5f}, 2.5f}, {{0.6f, -6.5f}, 1.5f}};
+
 constexpr float kDwellingYard = 15;
 constexpr float kTreeTop = 12;
+constexpr int kVariantRange = 1 << 16;
 
 }  // namespace
 
@@ -35,13 +44,15 @@ float DistanceToStretch(Vec2 spot, Vec2 from, Vec2 to) {
 }
 
 std::vector<Prop> Scatter::Plan(const LandStyle& style, const Terrain& terrain,
-                                std::span<const Reservation> reserved, uint64_t seed) {
+                                std::span<const Reservation> reserved, std::span<const Vec2> thickets,
+                                uint64_t seed) {
   Scatter scatter(style, terrain, reserved, seed);
   scatter.PlaceDwelling();
   scatter.PlantWoods();
   scatter.PlantGroves();
   scatter.StrewRocks();
   scatter.StrewUndergrowth();
+  for (const Vec2 center : thickets) scatter.PlantThicket(center);
   return std::move(scatter.props_);
 }
 
@@ -118,6 +129,23 @@ void Scatter::StrewUndergrowth() {
   }
 }
 
+void Scatter::PlantThicket(Vec2 center) {
+  const Vec2 away = glm::normalize(center);
+  const Vec2 right{away.y, -away.x};
+  const Planting& bushes = *std::ranges::find(style_.undergrowth, PropKind::Bush, &Planting::kind);
+  // Unlike everything else they grow on the animals' paths.
+  for (const Shrub& shrub : kThicket) {
+    props_.push_back({.kind = PropKind::Bush,
+                      .position = terrain_.OnGround(center + right * shrub.offset.x + away * shrub.offset.y),
+                      .yaw = rng_.Range(0.0f, 360.0f),
+                      .scale = shrub.scale * rng_.Range(0.92f, 1.08f),
+                      .tint = bushes.tints.front(),
+                      .variant = rng_.Range(0, kVariantRange)});
+  }
+  const Vec2 behind = Near(center + away * 12.0f, 0, 3);
+  PlantTree(behind, rng_.Range(0.7f, 1.0f));
+}
+
 void Scatter::PlantTree(Vec2 spot, float scale, bool filler) {
   const float choice = glm::fract(0.6f * stands_.At(spot, 60) + 0.55f * rng_.Value());
   Plant(style_.trees, choice, spot, scale, filler);
@@ -143,7 +171,7 @@ void Scatter::Plant(const std::vector<Planting>& list, float choice, Vec2 spot, 
 }
 
 void Scatter::Place(Prop prop, Vec2 spot) {
-  prop.variant = rng_.Range(0, 1 << 16);
+  prop.variant = rng_.Range(0, kVariantRange);
   const float reach = SizeOf(prop.kind).crownRadius * prop.scale;
   const auto intrudes = [&](const Reservation& strip) {
     return DistanceToStretch(spot, strip.from, strip.to) < strip.halfWidth + reach;

@@ -13,7 +13,8 @@ namespace content {
 class Scatter {
  public:
   static std::vector<Prop> Plan(const LandStyle& style, const Terrain& terrain,
-                                std::span<const Reservation> reserved, uint64_t seed);
+                                std::span<const Reservation> reserved, std::span<const Vec2> thickets,
+                                uint64_t seed);
 
  private:
   Scatter(const LandStyle& style, const Terrain& terrain, std::span<const Reservation> reserved,
@@ -25,6 +26,7 @@ class Scatter {
   void PlantGroves();
   void StrewRocks();
   void StrewUndergrowth();
+  void PlantThicket(Vec2 center);
 
   void PlantTree(Vec2 spot, float scale, bool filler = false);
   void PlaceRock(Vec2 spot, float scale);

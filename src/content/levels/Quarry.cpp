@@ -15,6 +15,13 @@ using Korvel::GenericAnimal;
 /// The herds start within the first view, which is about 48 degrees each way.
 constexpr float kSpread = 42;
 constexpr float kNearestHerd = 22;
+/// More animals than this stand in knots with open ground between, or they would look lined up to be shot.
+constexpr int kMostLoners = 6;
+constexpr int kKnotSize = 3;
+/// How much of its share of the view a knot fills, and how far its members stand before and behind each
+/// other.
+constexpr float kKnotWidth = 0.5f;
+constexpr float kKnotDepth = 4;
 /// A runner starts on one flank and makes for the zone on the other, so its way leads past the hunter.
 constexpr float kRunnerBearing = 38;
 constexpr float kFarthestRunner = 58;
@@ -53,6 +60,7 @@ void AddEscapeZones(Field& field, const std::vector<Vec3>& runnersPoints) {
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 zone = field.land.AtBearing(side * kEscapeBearing, kEscapeDistance);
     Field::AddVolume("Escape zone", "Finish", zone, kEscapeFootprint);
+    field.land.Conceal(zone - kRight * (side * kEscapeFootprint.x / 2));
     for (const Vec3 point : runnersPoints) {
       if (point.x * side < 0) field.land.ReserveCorridor(point, zone, 3);
     }
@@ -113,6 +121,7 @@ void AddHerds(Field& field, const LevelPlan& plan, bool xRay) {
   std::vector<Vec3> runnersPoints;
   for (const Herd& herd : plan.herds) {
     const Template source = QuarryTemplate(herd.species, herd.role, plan.toughness, xRay);
+    float knotDistance = 0;
     for (int i = 0; i < herd.count; ++i) {
       float bearing = 0;
       float distance = rng.Range(std::max(kNearestHerd, plan.reach / 2), plan.reach);
@@ -123,7 +132,15 @@ void AddHerds(Field& field, const LevelPlan& plan, bool xRay) {
         bearing = Side(firstSide + runners++ / 2 + 1) * kRunnerBearing;
         distance = std::min(plan.reach, kFarthestRunner) * rng.Range(0.85f, 1.0f);
       } else {
-        bearing = Side(firstSide) * spread * (2 * (placed++ + 0.5f) / calm - 1);
+        float slot = placed++ + 0.5f;
+        if (calm > kMostLoners) {
+          const int member = i % kKnotSize;
+          const int members = std::min(kKnotSize, herd.count - i + member);
+          if (member == 0) knotDistance = std::min(distance, plan.reach - kKnotDepth);
+          slot -= (member - (members - 1) / 2.0f) * (1 - kKnotWidth);
+          distance = knotDistance + Side(member) * kKnotDepth;
+        }
+        bearing = Side(firstSide) * spread * (2 * slot / calm - 1);
       }
       const Vec3 home = field.ClaimHome(bearing, distance);
       if (herd.role == Role::Grazes) {

@@ -24,6 +24,9 @@ constexpr Vec2 kLaneEndFootprint{8, 5};
 /// One fair hit drops a runner in the near lanes.
 constexpr float kWaveHealth = 70;
 
+/// Birds rise out of a thicket from this height, and drop into one to it.
+constexpr float kPerchHeight = 3.1f;
+
 constexpr float kSpawnBearing = 56;
 constexpr float kSpawnDistance = 82;
 
@@ -32,7 +35,9 @@ void AddLane(Field& field, const Lane& lane) {
   for (const float along : {-1.0f, -0.45f, 0.0f, 0.45f, 1.0f}) {
     Vec3 point = field.land.OnGround(along * lane.direction * kLaneHalfLength,
                                      lane.nearest + kLaneBow * along * along);
-    if (lane.altitude > 0) point.y = field.Eye().y + lane.altitude;
+    const bool isEnd = std::abs(along) == 1;
+    if (isEnd) field.land.Conceal(point);
+    if (lane.altitude > 0) point.y = isEnd ? point.y + kPerchHeight : field.Eye().y + lane.altitude;
     points.push_back(point);
   }
   auto& set = field.AddSet("Lane", points);
@@ -51,7 +56,7 @@ Korvel::KillXEnemiesWaveManager& AddManager(std::string name, int smallestWave, 
   return waves;
 }
 
-/// A point out on the flank, from which animals make their way to `route`.
+/// A point in a thicket on the flank, from which animals make their way to `route`.
 Ref<SceneObject> AddSpawnPoint(Field& field, const std::vector<Vec3>& route, Vec3 point) {
   field.KeepInSight(route);
   for (const Vec3 stop : route) field.land.ReserveCorridor(point, stop, 2);
@@ -99,6 +104,7 @@ void AddSpawner(Field& field, const LevelPlan& plan) {
 
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 edge = field.land.AtBearing(side * kSpawnBearing, kSpawnDistance);
+    field.land.Conceal(edge);
     // Long legs, so that a runner is not forever turning.
     const float distance = plan.reach * (0.75f + 0.15f * side);
     const std::vector route{field.ClaimHome(side * 40, distance), field.ClaimHome(side * 5, distance),
@@ -106,7 +112,7 @@ void AddSpawner(Field& field, const LevelPlan& plan) {
     spawner.animalSpawnPoints.push_back(AddSpawnPoint(field, route, edge));
 
     const auto flight = field.FlightAround(side * 10, plan.reach * 0.75f);
-    const auto nest = AddSpawnPoint(field, flight, {edge.x, flight.front().y, edge.z});
+    const auto nest = AddSpawnPoint(field, flight, edge + kUp * kPerchHeight);
     nest->Parent()->Get<Korvel::WaypointHolder>()->airWpHolder = true;
     spawner.birdSpawnPoints.push_back(nest);
   }

@@ -65,9 +65,9 @@ void AddTrophy(HunterScene& scene, const Stage& stage, const LevelPlan& plan, in
     // Each species has its own camera, since a moose needs more room than a duck.
     SceneObject& group = piece.AddChild(std::string(trophy.traits.displayName));
     const float length = trophy.traits.length;
-    stage.Put(Instantiate(trophy.model, &group), {0.36f * length - 0.4f, 0}, 122);
+    stage.Put(Instantiate(trophy.model, &group), {0.36f * length + 0.05f, 0.1f}, 122);
 
-    stage.AddCamera(group, {.focus = {0.3f * length - 0.7f, 1.25f, 0},
+    stage.AddCamera(group, {.focus = {0.3f * length - 0.45f, 1.25f, 0},
                             .distance = std::max(6.4f, 1.8f * length),
                             .pitch = 8,
                             .fromYaw = 16,
@@ -84,13 +84,13 @@ void AddTrophy(HunterScene& scene, const Stage& stage, const LevelPlan& plan, in
 void AddMissedShot(HunterScene& scene, const Stage& stage, AnimalName runner, int weapon) {
   SceneObject& piece = stage.AddSetPiece(scene.Object(), "Missed shot");
   scene.missedShotObject = piece;
-  stage.Put(AddHunter(piece, HunterPose::Dismayed, weapon), {-1.3f, -3.6f}, 25);
+  stage.Put(AddHunter(piece, HunterPose::Dismayed, weapon), {-2.1f, -3.6f}, 35);
 
   // It bounds along the shore at the pace that its gait was made for.
-  constexpr float kHeading = 72;
+  constexpr float kHeading = 66;
   constexpr int kSteps = 12;
   const Vec3 way = AngleAxis(kHeading, kUp) * kForward * TraitsOf(runner).runSpeed * kGetawaySeconds;
-  const Vec2 start{-0.3f * way.x, 2};
+  const Vec2 start{-2, 3};
   SceneObject& animal = piece.AddChild("Runner");
   Instantiate(AnimalModel(runner, Stance::Running), &animal);
   stage.Put(animal, start, kHeading);
@@ -104,12 +104,12 @@ void AddMissedShot(HunterScene& scene, const Stage& stage, AnimalName runner, in
   run.defaultClip = std::make_shared<AnimationClip>(
       AnimationClip{.name = "getaway", .length = kGetawaySeconds, .tracks = {getaway}});
 
-  const Vec3 shoulder = stage.Ground({-0.6f, -3.6f}) + kUp * 1.4f;
+  const Vec3 shoulder = stage.Ground({-0.9f, -3.6f}) + kUp * 1.4f;
   stage.AddCamera(piece, {.focus = shoulder,
                           .distance = 5.8f,
                           .pitch = 3,
-                          .fromYaw = -18,
-                          .toYaw = 34,
+                          .fromYaw = -2,
+                          .toYaw = 42,
                           .seconds = kGetawaySeconds});
   AddCaption(AddCaptionCanvas(piece), "It got away!");
 }

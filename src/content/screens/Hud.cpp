@@ -5,6 +5,7 @@
 #include "content/ui/Surfaces.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/Tutorial.h"
+#include "game/KorvelGameplayKit/Utils/InputControls.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/KeyShortcut.h"
 #include "platform/ui/OffscreenIndicator.h"
@@ -49,6 +50,17 @@ Sprite PaintMark(const Shape& shape, Color color) {
   })};
 }
 
+/// From the hip the marks use the whole width of the screen. They draw in for the scope's dial, and the
+/// arrows also for the thumbs' buttons.
+void KeepClearOfControls(OffscreenIndicator& indicator) {
+  constexpr Vec2 kAtTheEdge{32, 120};
+  constexpr Vec2 kDrawnIn{256, 120};
+  const auto controls = InputControls::Instance();
+  const bool scoped = controls && controls->dial->IsActive();
+  indicator.markerMargin = scoped ? kDrawnIn : kAtTheEdge;
+  indicator.arrowMargin = scoped || Input::IsTouchInUse() ? kDrawnIn : kAtTheEdge;
+}
+
 Template IndicatorTemplate() {
   return {"Offscreen indicator", [](SceneObject& root) {
             static const Sprite kMarker =
@@ -58,8 +70,7 @@ Template IndicatorTemplate() {
             auto& indicator = root.Add<OffscreenIndicator>();
             indicator.marker = kMarker;
             indicator.arrow = kArrow;
-            // Between the scope's dial and its lens.
-            indicator.margin = {256, 120};
+            root.Add<Refresher>([&indicator] { KeepClearOfControls(indicator); });
             indicator.distanceStyle = {.font = Font::Bold, .size = 16, .outline = 2};
           }};
 }

@@ -19,10 +19,10 @@ struct KeyLine {
 };
 
 constexpr KeyLine kKeys[] = {
-    {"W A S D", "Move"},     {"Mouse", "Look"},      {"Left click", "Fire"}, {"Right click", "Aim"},
-    {"Wheel", "Scope zoom"}, {"R", "Reload"},        {"G", "Grenade"},       {"V", "Melee"},
-    {"Q", "Next weapon"},    {"Shift", "Sprint"},    {"C", "Crouch"},        {"Space", "Jump"},
-    {"X", "X-ray"},          {"Esc", "Pause, back"},
+    {"W A S D", "Move"},     {"Mouse", "Look"}, {"Left click", "Fire"}, {"Right click", "Aim"},
+    {"Wheel", "Scope zoom"}, {"R", "Reload"},   {"G", "Grenade"},       {"V", "Melee"},
+    {"Shift", "Sprint"},     {"C", "Crouch"},   {"Space", "Jump"},      {"X", "X-ray"},
+    {"Esc", "Pause, back"},
 };
 
 void AddKeyList(SceneObject& card) {

@@ -23,26 +23,28 @@ struct ActionButton {
   float size;
 };
 
-/// Fanned round the right thumb, above the ammunition count.
+/// Fanned round the right thumb, above the ammunition count. A hunter carries one weapon, so none changes it.
 constexpr ActionButton kButtons[] = {
     {"Fire", TouchAction::Fire, Icon::Bullet, {-120, 190}, 140},
     {"Aim", TouchAction::Aim, Icon::Scope, {-268, 158}, 104},
     {"Reload", TouchAction::Reload, Icon::Reload, {-246, 278}, 76},
     {"Grenade", TouchAction::ThrowGrenade, Icon::Grenade, {-160, 332}, 72},
     {"Melee", TouchAction::Melee, Icon::Knife, {-66, 332}, 72},
-    {"Next weapon", TouchAction::CycleWeapons, Icon::Swap, {-376, 130}, 68},
 };
 
 SceneObject& AddRound(SceneObject& parent, std::string name, Place place, Color rim) {
-  SceneObject& round = AddImage(parent, std::move(name), place, surfaces::Disc(), WithAlpha(kNight, 0.58f)).Object();
+  SceneObject& round =
+      AddImage(parent, std::move(name), place, surfaces::Disc(), WithAlpha(kNight, 0.58f)).Object();
   AddImage(round, "Rim", {}, surfaces::Ring(), rim);
   return round;
 }
 
 void AddStick(SceneObject& controls) {
-  SceneObject& base = AddRound(controls, "Move stick", {kBottomLeft, {60, 60}, {190, 190}}, WithAlpha(kCream, 0.5f));
+  SceneObject& base =
+      AddRound(controls, "Move stick", {kBottomLeft, {60, 60}, {190, 190}}, WithAlpha(kCream, 0.5f));
   base.Add<TouchStick>().knob =
-      AddImage(base, "Knob", {kCentre, {0, 0}, {104, 104}}, surfaces::Knob(), WithAlpha(kWhite, 0.9f)).Object();
+      AddImage(base, "Knob", {kCentre, {0, 0}, {104, 104}}, surfaces::Knob(), WithAlpha(kWhite, 0.9f))
+          .Object();
 }
 
 void AddActionButton(SceneObject& controls, const ActionButton& row) {

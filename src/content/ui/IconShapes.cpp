@@ -191,7 +191,6 @@ std::map<Icon, Shape> DrawAll() {
       {Icon::Reload, TurningArrow(37, 375, 82, 8) | Cartridge().Scaled(0.48f, kMiddle)},
       {Icon::Grenade, Grenade()},
       {Icon::Knife, Knife()},
-      {Icon::Swap, Around(Line({{14, 71}, {66, 71}}, 12) | ArrowHead({67, 71}, 0, 22), 2)},
       {Icon::Hand, Hand()},
       {Icon::Mouse, (Box({21, 5}, {79, 95}, 28) - Line({{10, 54}, {90, 54}}, 5) -
                      Line({{50, 54}, {50, 99}}, 5) - Line({{50, 68}, {50, 80}}, 16)) |

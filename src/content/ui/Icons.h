@@ -54,7 +54,6 @@ enum class Icon {
   Reload,
   Grenade,
   Knife,
-  Swap,
   // Devices.
   Hand,
   Mouse,

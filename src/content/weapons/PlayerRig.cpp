@@ -2,6 +2,7 @@
 // whatever the hands hold.
 #include "content/Layers.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Refresher.h"
 #include "content/weapons/Choreography.h"
 #include "content/weapons/HeldWeapon.h"
 #include "content/weapons/RigHud.h"
@@ -15,6 +16,7 @@
 #include "game/weapons/pushbodies.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -121,10 +123,27 @@ playercontroller& AddMotor(SceneObject& body) {
   return player;
 }
 
+/// A pivot at the player's feet. The body that his death leaves behind is his own, which keels over on it.
+SceneObject& AddFall(SceneObject& body, playercontroller& player) {
+  SceneObject& pivot = body.AddChild("Fall");
+  Animation& fall = pivot.Add<Animation>();
+  fall.defaultClip = std::make_shared<AnimationClip>(
+      AnimationClip{.name = "fall",
+                    .length = 0.65f,
+                    .tracks = {{.rotation = {{0, kNoRotation},
+                                             {0.25f, FromEuler({-5, 0, 10})},
+                                             {0.45f, FromEuler({-12, 0, 32})},
+                                             {0.65f, FromEuler({-18, 0, 68})}}}}});
+  player.Deadplayer = {"Dead player", [fall = Ref<Animation>(fall)](SceneObject& root) {
+                         root.Add<Refresher>(Refresher::When::Shown, [fall] { fall->Play(); });
+                       }};
+  return pivot;
+}
+
 void BuildRig(SceneObject& root, int weapon) {
   SceneObject& body = root.AddChild("playerController");
   playercontroller& player = AddMotor(body);
-  player.head = body.AddChild("Head");
+  player.head = AddFall(body, player).AddChild("Head");
   SceneObject& eye = AddEye(AddBob(*player.head, "Head bob", {0.02f, 0.035f}));
   eye.Get<camerarotate>()->playerInput = player.playerInput;
   player.mycamera = player.recoilCamera = eye;

@@ -2,6 +2,7 @@
 
 #include "content/Layers.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Refresher.h"
 #include "content/weapons/Gunsmith.h"
 #include "game/weapons/explosionForce.h"
 #include "game/weapons/shell.h"
@@ -227,10 +228,14 @@ Template BulletWound() {
 Template Explosion() {
   return {
       "Explosion", [](SceneObject& root) {
+        // Smoke rises, whichever way the grenade lay.
+        root.Add<Refresher>(Refresher::When::Shown, [&root] { root.SetRotation(kNoRotation); });
         AddRising(
             root,
-            {{16, Form::Puff, Rgb(0x5a544c, 0.8f), 55, {2, 9}, {1.4f, 2.8f}, {1.2f, 2}, 2.8f, -0.8f, 2},
-             {14, Form::Puff, kFlame, 80, {2, 10}, {0.25f, 0.55f}, {1.2f, 2.2f}, 2, 0, 4, Blend::Additive},
+            {{18, Form::Puff, WithAlpha(kDust, 0.6f), 88, {9, 18}, {0.8f, 1.5f}, {1.6f, 2.4f}, 2, 0, 3.5f},
+             {20, Form::Puff, Rgb(0x48423c, 0.85f), 40, {4, 17}, {1.5f, 2.8f}, {2, 3}, 2, -1, 2.4f},
+             {16, Form::Puff, Rgb(0xf2641e), 65, {5, 18}, {0.45f, 0.8f}, {2, 3}, 1.5f, -2, 4},
+             {10, Form::Puff, kFlame, 80, {3, 13}, {0.25f, 0.5f}, {2, 3}, 1.6f, 0, 4, Blend::Additive},
              {30,
               Form::Streak,
               Rgb(0xffd27a),
@@ -242,7 +247,7 @@ Template Explosion() {
               10,
               1,
               Blend::Additive},
-             {26, Form::Chip, kEarth, 50, {6, 14}, {0.9f, 1.6f}, {0.1f, 0.28f}, 1, 14}});
+             {34, Form::Chip, kEarth, 50, {8, 17}, {1.1f, 1.9f}, {0.2f, 0.5f}, 1, 14}});
         explosionForce& blast = root.Add<explosionForce>();
         blast.myaudio = root.Add<AudioSource>();
         blast.myaudio->spatialBlend = 1;

@@ -13,6 +13,9 @@ constexpr float kChipTurnsPerSecond = 0.8f;
 constexpr float kStreakSeconds = 0.04f;
 /// A stream's particles fade in over this share of their life, so that none pops up.
 constexpr float kFadeIn = 0.08f;
+/// They also fade out as they drift to within this many of their own widths of the eye, where one snowflake
+/// would blot out a mountain.
+constexpr float kNearestWidths = 20;
 
 /// A particle's place, with the half-axes of its shape.
 struct Billboard {
@@ -69,7 +72,10 @@ PlannedParticles ShapeParticles(const ParticleSystem& system, const Camera& came
     const float radius = particle.size * Lerp(1.0f, system.growth, life) / 2;
     Billboard board{center, right * radius, up * radius,
                     Lerp(system.startColor, system.endColor, life) * light};
-    if (system.looping) board.color.a *= Clamp01(life / kFadeIn);
+    if (system.looping) {
+      const float widths = Distance(center, eye.position) / (2 * radius);
+      board.color.a *= Clamp01(life / kFadeIn) * Clamp01(widths / kNearestWidths - 1);
+    }
 
     board.color.a *= Clamp01(2 - 2 * radius / (ahead * halfViewHeight * system.largestInView));
     if (board.color.a <= 0) continue;

@@ -30,8 +30,9 @@ std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return marks;
   const Rect screen{{0, 0}, Screen::Size()};
-  const Vec2 reach = screen.Centre() - margin * Canvas::ScaleFactor();
-  const Rect clear{screen.Centre() - reach, screen.Centre() + reach};
+  const Vec2 reach = screen.Centre() - arrowMargin * Canvas::ScaleFactor();
+  const Vec2 inset = markerMargin * Canvas::ScaleFactor();
+  const Rect clear{inset, Screen::Size() - inset};
   Roster<IndicatorTarget>::ForEach([&](const IndicatorTarget& target) {
     const Vec3 point = target.Object().Position() + kUp * target.height;
     const float distance = target.GetDistanceFromCamera(camera->Object().Position());

@@ -25,9 +25,10 @@ class OffscreenIndicator : public Graphic {
   Sprite arrow;
   /// In design units.
   float markSize = 30;
-  /// How far all marks keep from the edges of the screen, in design units. A target beyond that gets an
-  /// arrow.
-  Vec2 margin{60, 110};
+  /// How far the markers keep from the edges of the screen, in design units. A target beyond that gets an
+  /// arrow, and those keep a distance of their own.
+  Vec2 markerMargin{20, 110};
+  Vec2 arrowMargin{60, 110};
   TextStyle distanceStyle;
 
   /// One for each target, as things stand now. None without a main camera.

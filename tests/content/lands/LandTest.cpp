@@ -56,6 +56,21 @@ TEST_F(LandTest, TheSeedAloneDecidesTheLayout) {
   EXPECT_TRUE(layoutOf(7) == first);
 }
 
+TEST_F(LandTest, AThicketHidesAnAnimalFromAllOverTheStandButDoesNotHoldItUp) {
+  for (const Habitat habitat : kHabitats) {
+    Restart();
+    Land land(habitat, TimeOfDay::Day, 3);
+    const Vec3 lair = land.AtBearing(56, 82);
+    land.ReserveCorridor(land.Stand(), lair, Land::kFenceRadius);
+    land.Conceal(lair);
+    land.Build();
+    for (const float x : {-Land::kFenceRadius, 0.0f, Land::kFenceRadius}) {
+      EXPECT_FALSE(land.IsInSight(land.OnGround(x, 0) + kEye, lair + kUp * 3.0f));
+    }
+    EXPECT_TRUE(Physics::OverlapSphere(lair + kUp, 6, MaskOf(kPropLayer)).empty());
+  }
+}
+
 TEST_F(LandTest, AReservedCorridorCutsThroughTheWoods) {
   const auto propsInTheWay = [&](bool reserve) {
     Restart();

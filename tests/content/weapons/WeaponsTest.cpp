@@ -4,6 +4,7 @@
 
 #include "content/weapons/WeaponModel.h"
 #include "game/weapons/WeaponController.h"
+#include "game/weapons/playercontroller.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Texture.h"
 #include "tests/support/GameTest.h"
@@ -41,6 +42,19 @@ TEST_P(EveryWeapon, ShowsWhereItsShotGoesWhenAimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryWeapon, testing::Range(0, content::kWeaponCount));
+
+using PlayerRigTest = GameTest;
+
+TEST_F(PlayerRigTest, AKilledPlayerSeesTheGroundComeUp) {
+  Launch();
+  EnterLevel(0);
+  Run(1);
+  const SceneObject& eye = Camera::Main()->Object();
+  const float standing = eye.Position().y;
+  Hub().playerController->Damage(5000);
+  Run(0.7f);
+  EXPECT_LT(eye.Position().y, standing - 1);
+}
 
 TEST(WeaponCatalogue, OnlyTheFirstIsFreeAndEachHasItsOwnNameAndAWholePicture) {
   const auto catalogue = content::MakeWeaponCatalogue();

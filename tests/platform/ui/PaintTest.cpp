@@ -54,8 +54,16 @@ TEST_F(PaintTest, TextWrapsAlignsAndNeverLeavesItsRectangle) {
 TEST_F(PaintTest, BrokenTextAndOddScreensStillDrawAGlyphForEachCharacter) {
   constexpr size_t kVerticesPerGlyph = 6;
   Text& label = Element(canvas->Object(), "Label", {0, 0}, {400, 100}).Add<Text>();
-  const std::pair<const char*, size_t> cases[] = {
-      {"a\xff" "b", 3}, {"a\xe2\x82", 2}, {"\xe2" "ab", 3}, {"\xc0\x80", 1}, {"\xf0\x9f\xa6\x8c", 1}, {"\n\n ", 0}};
+  const std::pair<const char*, size_t> cases[] = {{"a\xff"
+                                                   "b",
+                                                   3},
+                                                  {"a\xe2\x82", 2},
+                                                  {"\xe2"
+                                                   "ab",
+                                                   3},
+                                                  {"\xc0\x80", 1},
+                                                  {"\xf0\x9f\xa6\x8c", 1},
+                                                  {"\n\n ", 0}};
   for (const auto& [text, glyphs] : cases) {
     label.text = text;
     EXPECT_EQ(Painted().Vertices().size(), glyphs * kVerticesPerGlyph) << text;
@@ -70,8 +78,8 @@ TEST_F(PaintTest, BrokenTextAndOddScreensStillDrawAGlyphForEachCharacter) {
     const UiDrawList list = Painted();
     for (const auto& batch : list.Batches()) pages.insert(batch.texture);
     if (height > 1) {
- ASSERT_EQ(list.Vertices().size(), 4 * kVerticesPerGlyph) << height;
-}
+      ASSERT_EQ(list.Vertices().size(), 4 * kVerticesPerGlyph) << height;
+    }
   }
   EXPECT_GT(pages.size(), 1u);
 }
@@ -109,13 +117,13 @@ TEST_F(PaintTest, ImagesFillFadeAndFollowTheirCanvasToItsCamera) {
 }
 
 TEST_F(PaintTest, AnOpaqueScreenSparesTheSceneAndTheElementsUnderIt) {
-SceneObject::Create("Camera").Add<Camera>();
-Element(canvas->Object(), "Under").Add<Image>();
-SceneObject& screen = Element(canvas->Object(), "Screen", {0, 0}, Canvas::kDesignSize);
-screen.Add<Image>().hidesAllBelow = true;
-EXPECT_EQ(Rendering::Count().triangles, 2);
-screen.SetActive(false);
-EXPECT_EQ(Rendering::Count().drawCalls, 2) << "the sky and the element";
+  SceneObject::Create("Camera").Add<Camera>();
+  Element(canvas->Object(), "Under").Add<Image>();
+  SceneObject& screen = Element(canvas->Object(), "Screen", {0, 0}, Canvas::kDesignSize);
+  screen.Add<Image>().hidesAllBelow = true;
+  EXPECT_EQ(Rendering::Count().triangles, 2);
+  screen.SetActive(false);
+  EXPECT_EQ(Rendering::Count().drawCalls, 2) << "the sky and the element";
 }
 
 TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
@@ -132,8 +140,8 @@ TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
     bool inView;
     Vec2 position;
   } cases[] = {
-      {{0, 0, 50}, true, kMiddle},      {{50, 0, 5}, false, {1220, 360}}, {{-1, 0, -50}, false, {60, 360}},
-      {{0, 50, 5}, false, {640, 610}},  {{0, 0, 0}, false, {1220, 360}},
+      {{0, 0, 50}, true, kMiddle},     {{50, 0, 5}, false, {1220, 360}}, {{-1, 0, -50}, false, {60, 360}},
+      {{0, 50, 5}, false, {640, 610}}, {{0, 0, 0}, false, {1220, 360}},
   };
   for (const auto& [at, inView, position] : cases) {
     target.Object().SetPosition(at);
@@ -142,6 +150,8 @@ TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
     EXPECT_LT(glm::distance(mark.position, position), 0.1f) << at.x << " " << at.z;
     EXPECT_FLOAT_EQ(mark.distance, Length(at));
   }
+  target.Object().SetPosition({48, 0, 50});
+  EXPECT_TRUE(indicator.Marks().at(0).inView) << "in view, though farther out than the arrows go";
   target.SetEnabled(false);
   EXPECT_TRUE(indicator.Marks().empty());
 }
