@@ -5,6 +5,7 @@
 #include "content/levels/LevelPicture.h"
 #include "content/levels/Quarry.h"
 #include "content/levels/Stage.h"
+#include "content/levels/Stakes.h"
 #include "content/levels/StandInCamera.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
@@ -44,6 +45,7 @@ void BuildLevel(int index) {
   if (plan.kind == HuntKind::Endless) AddSpawner(field, plan);
   const Stage stage(land, plan.time);
   land.Build();
+  AddStakes(land);
 
   AddIntro(stage, index, plan, goals);
   AddHunterScene(stage, plan, hub->weaponIndex);

@@ -18,9 +18,9 @@ constexpr float kNearestHerd = 22;
 /// More animals than this stand in knots with open ground between, or they would look lined up to be shot.
 constexpr int kMostLoners = 6;
 constexpr int kKnotSize = 3;
-/// How much of its share of the view a knot fills, and how far its members stand before and behind each
-/// other.
-constexpr float kKnotWidth = 0.5f;
+/// The members of a knot stand this many of their lengths apart across the view, so that none hides another's
+/// lungs, and this far before and behind each other.
+constexpr float kKnotSpacing = 1.25f;
 constexpr float kKnotDepth = 4;
 /// A runner starts on one flank and makes for the zone on the other, so its way leads past the hunter.
 constexpr float kRunnerBearing = 38;
@@ -137,7 +137,8 @@ void AddHerds(Field& field, const LevelPlan& plan, bool xRay) {
           const int member = i % kKnotSize;
           const int members = std::min(kKnotSize, herd.count - i + member);
           if (member == 0) knotDistance = std::min(distance, plan.reach - kKnotDepth);
-          slot -= (member - (members - 1) / 2.0f) * (1 - kKnotWidth);
+          const float apart = Degrees(kKnotSpacing * TraitsOf(herd.species).length / knotDistance);
+          slot -= (member - (members - 1) / 2.0f) * Clamp01(1 - apart * calm / (2 * spread));
           distance = knotDistance + Side(member) * kKnotDepth;
         }
         bearing = Side(firstSide) * spread * (2 * slot / calm - 1);
