@@ -80,6 +80,8 @@ TEST_F(VideoRewardTest, TheLastVideoInTheStoreUnlocksTheWeaponInView) {
 
 TEST_F(VideoRewardTest, AWeaponIsLentAfterTheTripledCoinsAndThenOfferedForGood) {
   Launch();
+  Prefs::SetInt("REMAININGADSFORUNLOCK" + Weapon(7).weaponName, 2);
+  Relaunch();
   UnlockAllBut(7);
   TripleTheCoins();
   EXPECT_EQ(Hub().totalCoins, 3 * Hub().CurrentLevel->reward);
@@ -91,7 +93,6 @@ TEST_F(VideoRewardTest, AWeaponIsLentAfterTheTripledCoinsAndThenOfferedForGood) 
 
   // The store has never been opened, and the count must be right all the same.
   Hub().ResetLevelStats();
-  Prefs::SetInt("REMAININGADSFORUNLOCK" + Weapon(7).weaponName, 2);
   TripleTheCoins();
   EXPECT_EQ(*UIManager::oneTimeWeaponGotIndex, -1);
   EXPECT_TRUE(Sees("Watch 2 ads to unlock permanently"));
