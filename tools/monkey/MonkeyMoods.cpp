@@ -14,7 +14,7 @@ using namespace Korvel;
 namespace {
 
 constexpr int kRecentLevels = 12;
-constexpr float kLongestWayHome = 90;
+constexpr float kLongestWayHome = 45;
 /// Longer than any level's time limit.
 constexpr float kLongestIdle = 400;
 
@@ -53,19 +53,18 @@ void Monkey::FollowMood() {
   if (Chance(0.2f)) Weather::Clear();
 
   const int roll = rng_.Range(0, 100);
-  if (roll < 42) {
+  if (roll < 47) {
     Fiddle(rng_.Range(3.0f, 25.0f));
-  } else if (roll < 58) {
-    PlayWell(rng_.Range(20.0f, 90.0f), 0);
-  } else if (roll < 80) {
-    PlayWell(rng_.Range(20.0f, 90.0f), rng_.Range(0.02f, 0.3f));
-  } else if (roll < 86) {
-    StandIdle();
+  } else if (roll < 64) {
+    PlayWell(rng_.Range(10.0f, 90.0f), 0);
+  } else if (roll < 88) {
+    PlayWell(rng_.Range(10.0f, 90.0f), rng_.Range(0.02f, 0.3f));
   } else if (roll < 95) {
-    GoHome();
+    StandIdle();
   } else {
     Launch();
   }
+  if (Chance(0.25f)) GoHome();
 }
 
 void Monkey::Fiddle(float seconds) {
