@@ -15,9 +15,7 @@ constexpr float kWholeVideo = 3.5f;
 constexpr float kLongestHunt = 300;
 
 [[noreturn]] void GiveUp(std::string_view what) {
-  std::string controls;
-  for (const Ui::Control& control : Ui::PressableControls()) controls += " [" + control.name + "]";
-  throw std::runtime_error(fmt::format("waited in vain for {}; within reach:{}", what, controls));
+  throw std::runtime_error(fmt::format("waited in vain for {}; {}", what, Hands::WithinReach()));
 }
 
 }  // namespace

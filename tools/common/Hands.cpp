@@ -12,6 +12,12 @@ std::optional<Ui::Control> Find(std::string_view name) {
   return *found;
 }
 
+std::string WithinReach() {
+  std::string report = "within reach:";
+  for (const Ui::Control& control : Ui::PressableControls()) report += " [" + control.name + "]";
+  return report;
+}
+
 void Click(Vec2 position) {
   Input::PostMousePosition(position);
   Stroke(Key::MouseLeft);

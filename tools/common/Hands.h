@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/input/Input.h"
@@ -18,6 +19,8 @@ std::optional<Ui::Control> Find(std::string_view name);
 
 /// The cross of an ad or of another service's card, if one is up.
 std::optional<Ui::Control> ServiceCross();
+/// The names of all that could be pressed now, for the report of a run that is stuck.
+std::string WithinReach();
 
 void Click(Vec2 position);
 /// Clicks the control of that name; false when there is none to press.

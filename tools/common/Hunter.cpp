@@ -8,7 +8,7 @@
 #include "platform/input/TouchControls.h"
 #include "platform/time/Time.h"
 #include "tools/common/Hands.h"
-#include "tools/common/Quarry.h"
+#include "tools/common/Spotter.h"
 
 using Korvel::GameplayManager;
 using Korvel::GenericAnimal;
@@ -62,7 +62,7 @@ void Hunter::Step(float seconds) {
   if (!aiming) aimingSince_ = Time::Real();
   Hands::Hold(Key::MouseRight, offBy < (aiming ? 2 : 1) * kAimWithin);
   const bool steady = Time::Real() - aimingSince_ > kSecondsToSettle && offBy < kFireWithin;
-  Hands::Hold(Key::MouseLeft, steady && !weapon->IsBusy() && Quarry::IsInSight(eye, *spot));
+  Hands::Hold(Key::MouseLeft, steady && !weapon->IsBusy() && Spotter::IsInSight(eye, *spot));
 }
 
 void Hunter::LetGo() {
@@ -96,13 +96,13 @@ void Hunter::ChooseQuarry(const SceneObject& eye) {
   for (const auto& object : GameplayManager::Instance()->spawnedEnemies) {
     const auto animal = object && object->IsActive() ? object->Get<GenericAnimal>() : nullptr;
     if (!animal || animal->isDead) continue;
-    const bool inSight = Quarry::IsInSight(eye, Quarry::BestSpot(eye, *animal));
+    const bool inSight = Spotter::IsInSight(eye, Spotter::BestSpot(eye, *animal));
     if (animal == quarry_ && inSight) lastSeen_ = Time::Real();
     // Another has to be clearly better to be worth starting over for.
     constexpr float kLoyalty = 15;
     const auto order = animal == quarry_ ? std::pair(Time::Real() - lastSeen_ > kPatience,
-                                                     Quarry::Urgency(eye, *animal) - kLoyalty)
-                                         : std::pair(!inSight, Quarry::Urgency(eye, *animal));
+                                                     Spotter::Urgency(eye, *animal) - kLoyalty)
+                                         : std::pair(!inSight, Spotter::Urgency(eye, *animal));
     if (!best || order < bestOrder) std::tie(best, bestOrder) = std::pair(animal, order);
   }
   if (best == quarry_) return;
@@ -115,7 +115,7 @@ std::optional<Vec3> Hunter::Anticipate(const SceneObject& eye, const WeaponContr
   if (!quarry_) return std::nullopt;
   const double now = Time::Real();
   sightings_.push_back(
-      {now, target_ == Target::Body ? Quarry::Flank(*quarry_) : Quarry::BestSpot(eye, *quarry_)});
+      {now, target_ == Target::Body ? Spotter::Flank(*quarry_) : Spotter::BestSpot(eye, *quarry_)});
   while (now - sightings_.front().time > kReactionSeconds + kPaceSeconds) sightings_.pop_front();
 
   const auto fresh =
@@ -134,7 +134,7 @@ float Hunter::TurnToward(const SceneObject& eye, Vec3 point, float seconds) {
   const float sensitivity =
       Input::IsHeld(Key::MouseRight) ? controls->aimZoomSensitivity : controls->aimNormalSensitivity;
   const float fullTurn = kTurnPerSensitivity * sensitivity * seconds * Time::Scale();
-  const Vec2 wanted = Quarry::TurnTo(eye, point) + error_;
+  const Vec2 wanted = Spotter::TurnTo(eye, point) + error_;
   const Vec2 deflection = glm::clamp(wanted / fullTurn, -1.0f, 1.0f);
   Input::PostMouseTravel(deflection * seconds / TouchControls::kLookPerMouseCount);
   return glm::length(wanted - deflection * fullTurn);

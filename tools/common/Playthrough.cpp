@@ -51,9 +51,7 @@ uint64_t HashOfState() {
 }
 
 [[noreturn]] void GiveUp(std::string_view what) {
-  std::string controls;
-  for (const Ui::Control& control : Ui::PressableControls()) controls += " [" + control.name + "]";
-  throw std::runtime_error(fmt::format("stuck {} on {}; within reach:{}", what, NameOf(State()), controls));
+  throw std::runtime_error(fmt::format("stuck {} on {}; {}", what, NameOf(State()), Hands::WithinReach()));
 }
 
 }  // namespace

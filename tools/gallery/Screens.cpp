@@ -11,9 +11,9 @@ namespace {
 
 using Korvel::GameplayManager;
 
-class Session {
+class Sitting {
  public:
-  Session(Gallery& gallery, Vec2 size)
+  Sitting(Gallery& gallery, Vec2 size)
       : gallery_(gallery),
         prefix_(fmt::format("screens-{}x{}-", size.x, size.y)),
         studio_(size, std::string(content::kFirstScene)) {}
@@ -27,19 +27,23 @@ class Session {
   }
 
   void ShootFirstHunt() {
-    Start(0);
+    Start(0, "intro");
     Shoot("hud-tutorial");
   }
 
   /// The first level that asks for head shots, where the HUD has most to show.
   void ShootScopedHunt() {
     const auto hub = GameplayManager::Instance();
-    const auto level = std::ranges::find_if(hub->levelSceneData, [](auto& entry) { return entry.level->headshotlevel; });
+    const auto level =
+        std::ranges::find_if(hub->levelSceneData, [](auto& entry) { return entry.level->headshotlevel; });
     hub->UpdateCurrentPlayerPrefab(GameplayManager::kGiftWeapon);
-    Start(static_cast<int>(level - hub->levelSceneData.begin()));
+    Start(static_cast<int>(level - hub->levelSceneData.begin()), "intro-head-shots");
     Hands::Hold(Key::MouseRight, true);
     Settle();
     Shoot("hud-scope");
+    ToggleXRay();
+    Shoot("hud-x-ray");
+    ToggleXRay();
     Hands::Hold(Key::MouseRight, false);
     Input::PostFinger(0, Input::FingerPhase::Down, Screen::Size() / 2.0f);
     Settle();
@@ -55,17 +59,23 @@ class Session {
     } while (Hands::CloseServiceCard());
   }
 
-  void WaitFor(const char* control) {
-    studio_.RunUntil([=, this] {
-if (Hands::ServiceCross()) Settle();
-return Hands::Find(control).has_value();
-});
+  void ToggleXRay() {
+    Hands::Stroke(Key::X);
     Settle();
   }
 
-  void Start(int level) {
+  void WaitFor(const char* control) {
+    studio_.RunUntil([=, this] {
+      if (Hands::ServiceCross()) Settle();
+      return Hands::Find(control).has_value();
+    });
+    Settle();
+  }
+
+  void Start(int level, const std::string& introName) {
     GameplayManager::Instance()->LoadLevel(level);
     WaitFor("Start");
+    Shoot(introName);
     Hands::Press("Start");
     studio_.Run(2);
   }
@@ -78,10 +88,10 @@ return Hands::Find(control).has_value();
 const Album album("screens", [](Gallery& gallery) {
   for (const Vec2 size : ScreenTour::kScreenSizes) {
     if (!gallery.Wants(fmt::format("screens-{}x{}", size.x, size.y))) continue;
-    Session session(gallery, size);
-    session.ShootMenus();
-    session.ShootFirstHunt();
-    session.ShootScopedHunt();
+    Sitting sitting(gallery, size);
+    sitting.ShootMenus();
+    sitting.ShootFirstHunt();
+    sitting.ShootScopedHunt();
   }
 });
 

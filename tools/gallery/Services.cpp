@@ -1,12 +1,12 @@
 // Every ad format, overlay and service screen, at three shapes of screen.
 #include <fmt/core.h>
 
-#include "game/InGamePromo/InGamePromoManager.h"
-#include "game/InGamePromo/MoreGamesManager.h"
-#include "game/KorvelGameplayKit/Scripts/Social/ShareManager.h"
 #include "backends/local/Conditions.h"
 #include "content/services/Promotion.h"
 #include "content/services/Social.h"
+#include "game/InGamePromo/InGamePromoManager.h"
+#include "game/InGamePromo/MoreGamesManager.h"
+#include "game/KorvelGameplayKit/Scripts/Social/ShareManager.h"
 #include "game/KorvelGameplayKit/Scripts/Social/SocialManager.h"
 #include "game/KorvelRemoteAds/RemoteConfig/Scripts/FirebaseRemoteConfigManager.h"
 #include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
@@ -17,16 +17,19 @@
 #include "platform/services/GamesService.h"
 #include "platform/services/InAppReview.h"
 #include "tools/common/Hands.h"
+#include "tools/common/ScreenTour.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
 
 using namespace KorvelRemoteAds;
 
-class Session {
+class Sitting {
  public:
-  Session(Gallery& gallery, Vec2 size)
-      : gallery_(gallery), prefix_(fmt::format("services-{}x{}-", size.x, size.y)), studio_(size, "AdsExample") {
+  Sitting(Gallery& gallery, Vec2 size)
+      : gallery_(gallery),
+        prefix_(fmt::format("services-{}x{}-", size.x, size.y)),
+        studio_(size, "AdsExample") {
     studio_.Run(2);
     Instantiate({"Menu services", [](SceneObject& root) {
                    content::AddSocial(root);
@@ -68,7 +71,8 @@ class Session {
     ShootWith(*FirebaseRemoteConfigManager::Instance()->loadingCanvas, "fetch");
     ShootWith(*InternetHandler::Instance()->internetNACanvas, "no-connection");
     const auto update = Scenes::FindFirst<AppUpdatePopup>();
-    update->appupdateRC->SetValue("true|A new version is out|It has new lands and animals. Please update to keep playing.|");
+    update->appupdateRC->SetValue(
+        "true|A new version is out|It has new lands and animals. Please update to keep playing.|");
     update->OnRemoteConfigFetchCompleted();
     ShootWith(*update->appUpdateCanvas, "update");
   }
@@ -133,12 +137,12 @@ class Session {
 };
 
 const Album album("services", [](Gallery& gallery) {
-  for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+  for (const Vec2 size : ScreenTour::kScreenSizes) {
     if (!gallery.Wants(fmt::format("services-{}x{}", size.x, size.y))) continue;
-    Session session(gallery, size);
-    session.ShootAds();
-    session.ShootSocial();
-    session.ShootOverlays();
+    Sitting sitting(gallery, size);
+    sitting.ShootAds();
+    sitting.ShootSocial();
+    sitting.ShootOverlays();
   }
 });
 

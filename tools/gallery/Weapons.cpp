@@ -20,7 +20,7 @@
 #include "platform/rendering/Texture.h"
 #include "platform/ui/Sprite.h"
 #include "tools/common/Hands.h"
-#include "tools/common/Quarry.h"
+#include "tools/common/Spotter.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
@@ -76,7 +76,7 @@ class Outing : public Studio {
 
   static void AimAt(Vec3 point) {
     playercontroller& player = *Hub().playerController;
-    const Vec2 turn = Quarry::TurnTo(*player.mycamera, point);
+    const Vec2 turn = Spotter::TurnTo(*player.mycamera, point);
     player.Object().Get<playerrotate>()->rotationX += turn.x;
     player.mycamera->Get<camerarotate>()->rotationY += turn.y;
   }
@@ -156,7 +156,7 @@ void ShootLastShot(Gallery& gallery, const std::string& name, int weapon) {
   Hands::Hold(Key::MouseRight, true);
   outing.Run(1.5f);
   outing.RunUntil([&] {
-    Outing::AimAt(Quarry::BestSpot(*Outing::Hub().playerController->mycamera, quarry));
+    Outing::AimAt(Spotter::BestSpot(*Outing::Hub().playerController->mycamera, quarry));
     outing.Frames();
     outing.Tap(Key::MouseLeft);
     return static_cast<bool>(Scenes::FindFirst<Bullet>());

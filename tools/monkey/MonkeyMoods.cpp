@@ -128,9 +128,7 @@ void Monkey::GoHome() {
   LetGo();
   for (const double until = played_ + kLongestWayHome; !IsHome(); Wait(0.4f)) {
     if (played_ > until) {
-      std::string controls;
-      for (const Ui::Control& control : Ui::PressableControls()) controls += " [" + control.name + "]";
-      throw Finding("no control leads back to the main menu; within reach:" + controls);
+      throw Finding("no control leads back to the main menu; " + Hands::WithinReach());
     }
     const auto* way =
         std::ranges::find_if(kWaysOut, [](const char* name) { return Hands::Find(name).has_value(); });

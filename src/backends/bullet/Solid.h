@@ -16,7 +16,7 @@ class Solid {
   explicit Solid(const PlacedShape& placed);
 
   /// Whether it was made from this very form, so that `MoveTo` is all it takes to follow.
-  bool HasForm(const Shape& form) const { return form == form_; }
+  bool HasForm(const ColliderShape& form) const { return form == form_; }
   void MoveTo(Vec3 position, Quat rotation);
 
   btCollisionShape& BulletShape() const { return *shape_; }
@@ -31,7 +31,7 @@ class Solid {
 
  private:
   /// Also keeps a height field's samples alive, which Bullet only points at.
-  Shape form_;
+  ColliderShape form_;
   std::unique_ptr<btCollisionShape> shape_;
   /// From the engine's origin of the form to Bullet's, which is always its middle.
   Vec3 middle_ = kZero;

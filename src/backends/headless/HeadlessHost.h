@@ -14,11 +14,12 @@ class HeadlessHost final : public Host {
   static HeadlessHost& Current() { return dynamic_cast<HeadlessHost&>(Backend<Host>::Get()); }
 
   bool OpenLink(const std::string& url) override {
-    openedLinks.push_back(url);
-    return true;
+    if (hasBrowser) openedLinks.push_back(url);
+    return hasBrowser;
   }
   Reachability NetworkReachability() override { return reachability; }
 
+  bool hasBrowser = true;
   std::vector<std::string> openedLinks;
   Reachability reachability = Reachability::LocalNetwork;
 };

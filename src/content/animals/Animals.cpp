@@ -15,8 +15,7 @@ using animals::Motion;
 using Korvel::AnimalName;
 
 /// In the order of `Stance`.
-constexpr Motion kStanceMotions[] = {Motion::Idle, Motion::Graze, Motion::Walk,
-                                     Motion::Run,  Motion::Alert, Motion::Lying};
+constexpr Motion kStanceMotions[] = {Motion::Idle, Motion::Graze, Motion::Run, Motion::Alert, Motion::Lying};
 
 template <class Kind, int kCount>
 std::vector<Kind> LivingIn(Habitat habitat) {

@@ -46,7 +46,7 @@ Template AnimalTemplate(Korvel::AnimalName species);
 Template BirdTemplate(Bird bird);
 
 /// `Lying` is laid out for a picture, which is best taken from the animal's right.
-enum class Stance { Standing, Grazing, Walking, Running, Alert, Lying };
+enum class Stance { Standing, Grazing, Running, Alert, Lying };
 
 /// The best specimen of a species, for trophies, menus and cinematics: it has no wits and no colliders, stays
 /// on its parent's layer, and keeps playing its stance on the spot whenever it is active.

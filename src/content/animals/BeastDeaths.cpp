@@ -80,28 +80,28 @@ Posture Dying(const Death& death, const Posture& end, float t) {
   const float jolt = Pulse(t, 0, 0.1f, 0.4f), rear = Pulse(t, 0, 0.2f, 0.5f),
               dive = Pulse(t, 0.08f, 0.4f, 0.68f);
   const float keel = std::pow(Clamp01((t - 0.2f) / 0.44f), 2.0f);
-  const float bounce = Pulse(t, 0.62f, 0.71f, 0.84f), limp = Ease(t, 0.45f, 0.9f);
+  const float bounce = Pulse(t, 0.62f, 0.71f, 0.84f), limp = Ramp(0.45f, 0.9f, t);
 
   Posture posture;
   posture.body = {death.dive * dive - death.rear * rear, 0, end.body.z * (keel + 0.1f * bounce)};
-  posture.shift = {end.shift.x * keel, end.shift.y * Lerp(0.38f * Ease(t, 0.1f, 0.45f), 1.0f, keel), 0};
+  posture.shift = {end.shift.x * keel, end.shift.y * Lerp(0.38f * Ramp(0.1f, 0.45f, t), 1.0f, keel), 0};
   posture.shift.y += 0.35f * std::sin(Radians(death.rear * rear));
   const Vec3 knock = Vec3(-12, death.whip * death.side, 0) * jolt;
   posture.neck = end.neck * limp + knock - kRight * (death.dive * dive);
   posture.head = end.head * limp + knock;
   posture.tail = end.tail * limp + kRight * (30 * jolt);
   posture.jaw = end.jaw * limp + 20 * jolt;
-  posture.ears = end.ears * Ease(t, 0, 0.15f);
+  posture.ears = end.ears * Ramp(0, 0.15f, t);
   for (int i = 0; i < kLegCount; ++i) {
     const Posture::Foot& last = end.feet[i];
     const float buckle = IsFore(i) ? Pulse(t, 0.05f, 0.4f, 0.8f) : 0;
-    const float slack = Ease(t, 0.3f, 0.7f);
+    const float slack = Ramp(0.3f, 0.7f, t);
     const float pawing = IsFore(i) ? Clamp01(death.rear * rear / 12) : 0;
     posture.feet[i] = {
         .step = last.step * slack + Vec2(0, 0.16f * Pulse(t, 0.25f, 0.5f, 0.85f) + 0.1f * pawing),
         .fold = last.fold * slack + 50 * std::max(buckle, pawing),
         .curl = last.curl * slack + 50 * buckle,
-        .loose = std::max(Ease(t, 0.32f, 0.62f), pawing),
+        .loose = std::max(Ramp(0.32f, 0.62f, t), pawing),
         .splay = last.splay * limp};
   }
   return posture;

@@ -40,7 +40,7 @@ Posture Stride(const Gait& gait, const Species& species, float t) {
     const float swing = (phase - gait.duty) / (1 - gait.duty);
     const float overshoot = -0.085f / gait.duty * Wave(swing) * std::abs(1 - 2 * swing);
     const float raised = std::sin(kPi * swing);
-    foot.step = Vec2(gait.sweep * (Ease(swing, 0, 1) - 0.5f + overshoot * 1.6f),
+    foot.step = Vec2(gait.sweep * (Ramp(0, 1, swing) - 0.5f + overshoot * 1.6f),
                      gait.lift * std::sqrt(std::abs(raised)) * raised) *
                 legLength;
     foot.fold =
@@ -134,8 +134,8 @@ Posture Graze(const Species& species, const Skeleton& skeleton, float t) {
 /// The head comes up and turns each way; a forefoot stamps.
 Posture Alert(float t) {
   Posture posture = Standing();
-  const float startled = Ease(t, 0, 0.12f);
-  const float look = Ease(t, 0.15f, 0.27f) - 2 * Ease(t, 0.45f, 0.6f) + Ease(t, 0.82f, 0.97f);
+  const float startled = Ramp(0, 0.12f, t);
+  const float look = Ramp(0.15f, 0.27f, t) - 2 * Ramp(0.45f, 0.6f, t) + Ramp(0.82f, 0.97f, t);
   posture.shift.y = -0.03f * Pulse(t, 0, 0.06f, 0.2f);
   posture.neck = {-7 * startled, 5 * look, 0};
   posture.head = {2 * startled, 30 * look, 0};

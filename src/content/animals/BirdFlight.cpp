@@ -45,8 +45,8 @@ Attitude Falter(float t) {
 
 /// The wings give way and trail as it spins down.
 Attitude Fall(float t, int side) {
-  const float limp = Ease(t, 0, 0.25f);
-  return {.body = Vec3(52 * Ease(t, 0, 0.5f), side * 360 * t * t, side * 25 * limp),
+  const float limp = Ramp(0, 0.25f, t);
+  return {.body = Vec3(52 * Ramp(0, 0.5f, t), side * 360 * t * t, side * 25 * limp),
           .neck = kRight * (25 * limp),
           .tail = 20 * limp,
           .arm = Vec2(32, 48 + 12 * Wave(4 * t)) * limp,
@@ -55,7 +55,7 @@ Attitude Fall(float t, int side) {
 
 /// One bounce, and the wings flop open on the ground.
 Attitude Land(const BirdSpecies& species, float t) {
-  const float down = Ease(t, 0, 0.3f), flop = Ease(t, 0.2f, 0.85f);
+  const float down = Ramp(0, 0.3f, t), flop = Ramp(0.2f, 0.85f, t);
   return {.rise = -species.body.y + 0.2f * Pulse(t, 0.1f, 0.35f, 0.65f),
           .body = kRight * (40 * (1 - down)),
           .neck = Vec3(12, 35, 0) * flop,

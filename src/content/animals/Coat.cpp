@@ -21,7 +21,7 @@ struct Place {
   Vec2 grain;
 };
 
-float Step(float edge, float soft, float value) { return glm::smoothstep(edge - soft, edge + soft, value); }
+float Step(float edge, float soft, float value) { return Ramp(edge - soft, edge + soft, value); }
 
 /// 1 within `range`. A range that reaches the end of its part does not fade there.
 float Within(Vec2 range, float soft, float value) {

@@ -12,7 +12,7 @@
 #include "content/animals/Animals.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
 #include "platform/animation/AnimationClip.h"
-#include "platform/physics/Shape.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/rendering/Mesh.h"
 
 class Texture;
@@ -39,7 +39,7 @@ struct HitZone {
   int bone;
   /// Where the shape lies, at rest.
   Pose place;
-  ::Shape shape;
+  ColliderShape shape;
 };
 
 enum class Motion {
@@ -104,11 +104,9 @@ Poses RestOf(const std::vector<Bone>& bones);
 /// The same poses in the creature's frame.
 Poses Placed(const std::vector<Bone>& bones, Poses locals);
 
-/// 0 before `from`, 1 after `to`, and an easy start and stop between them.
-inline float Ease(float t, float from, float to) { return glm::smoothstep(from, to, t); }
 /// Rises from 0 to 1 at `peak` and falls back.
 inline float Pulse(float t, float from, float peak, float to) {
-  return Ease(t, from, peak) - Ease(t, peak, to);
+  return Ramp(from, peak, t) - Ramp(peak, to, t);
 }
 /// A sine that goes round once as `turns` goes from 0 to 1.
 inline float Wave(float turns) { return std::sin(2 * kPi * turns); }

@@ -32,7 +32,7 @@ std::vector<Vec3> Spline(const std::vector<Vec3>& points, int steps) {
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
       const float rest = 1 - t;
-      curve.push_back(Lerp(from, to, t * t * (3 - 2 * t)) + (leaving * rest - arriving * t) * (t * rest));
+      curve.push_back(Lerp(from, to, Ramp(0, 1, t)) + (leaving * rest - arriving * t) * (t * rest));
     }
   }
   curve.push_back(points.back());
@@ -53,12 +53,6 @@ void MeshBuilder::Mirrored(const std::function<void(int side)>& draw) {
 }
 
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) { Emit({a}, {b}, {c}, NextShade()); }
-
-void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-  const float shade = NextShade();
-  Emit({a}, {b}, {c}, shade);
-  Emit({a}, {c}, {d}, shade);
-}
 
 void MeshBuilder::Sheet(const std::vector<Vec3>& corners) {
   const float shade = NextShade();

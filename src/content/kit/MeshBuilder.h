@@ -93,7 +93,6 @@ class MeshBuilder {
   // Flat shapes face along cross(b - a, c - a).
 
   void Triangle(Vec3 a, Vec3 b, Vec3 c);
-  void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
   /// A convex figure seen from both sides: a leaf, a feather, a blade of grass.
   void Sheet(const std::vector<Vec3>& corners);
 

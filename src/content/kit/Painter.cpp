@@ -24,7 +24,7 @@ Ink Ink::Vertical(float bottom, Color bottomColor, float top, Color topColor) {
 
 Ink Ink::Radial(Vec2 centre, float innerRadius, Color inner, float outerRadius, Color outer) {
   return Ink([=](Vec2 point) {
-    return Lerp(inner, outer, glm::smoothstep(innerRadius, outerRadius, glm::distance(point, centre)));
+    return Lerp(inner, outer, Ramp(innerRadius, outerRadius, glm::distance(point, centre)));
   });
 }
 
@@ -48,7 +48,7 @@ void Painter::Fill(const Shape& shape, const Ink& ink, float blur) {
       const auto centre = [&] { return (Vec2(x, y) + 0.5f) / pixelsPerUnit_; };
       const float distance = shape.distance(centre());
       const float ramp = Clamp01(0.5f - distance / edge);
-      const float coverage = blur > 0 ? glm::smoothstep(0.0f, 1.0f, ramp) : ramp;
+      const float coverage = blur > 0 ? Ramp(0.0f, 1.0f, ramp) : ramp;
       // Far from the edge, the next pixels are on the same side of it. Half the way is safe even where the
       // distance is only an estimate.
       const int alike = static_cast<int>((std::abs(distance) - edge) * pixelsPerUnit_ / 2);

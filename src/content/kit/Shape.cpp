@@ -37,7 +37,8 @@ Points Smoothed(const Points& points, bool closed) {
     const Vec2 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
     for (int step = 0; step < kStepsPerSpan; ++step) {
       const float t = static_cast<float>(step) / kStepsPerSpan;
-      smooth.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+      smooth.push_back(b + 0.5f * t *
+                               (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
     }
   }
   if (!closed) smooth.push_back(points.back());
@@ -65,7 +66,8 @@ Vec2 Turn(Vec2 vector, Vec2 heading) {
 }  // namespace
 
 Shape Shape::Circle(Vec2 centre, float radius) {
-  return {[=](Vec2 point) { return glm::distance(point, centre) - radius; }, {centre - radius, centre + radius}};
+  return {[=](Vec2 point) { return glm::distance(point, centre) - radius; },
+          {centre - radius, centre + radius}};
 }
 
 Shape Shape::Ellipse(Vec2 centre, Vec2 radii) {
@@ -109,8 +111,8 @@ Shape Shape::Curve(const Points& points, float startWidth, float endWidth) {
 }
 
 Shape Shape::Arc(Vec2 centre, float radius, float fromAngle, float toAngle, float width) {
-  const Vec2 undoMiddle = Heading(-(fromAngle + toAngle) / 2);
-  const Vec2 end = Heading(std::abs(toAngle - fromAngle) / 2);
+  const Vec2 undoMiddle = UnitAt(-(fromAngle + toAngle) / 2);
+  const Vec2 end = UnitAt(std::abs(toAngle - fromAngle) / 2);
   return {[=](Vec2 point) {
             // Turned so that the arc lies evenly about the X axis, only its upper half need be measured.
             Vec2 folded = Turn(point - centre, undoMiddle);
@@ -125,7 +127,7 @@ Shape Shape::Arc(Vec2 centre, float radius, float fromAngle, float toAngle, floa
 Shape Shape::Star(Vec2 centre, int tips, float outerRadius, float innerRadius) {
   Points corners;
   for (int i = 0; i < 2 * tips; ++i) {
-    corners.push_back(centre + Heading(90 + 180.0f * i / tips) * (i % 2 == 0 ? outerRadius : innerRadius));
+    corners.push_back(centre + UnitAt(90 + 180.0f * i / tips) * (i % 2 == 0 ? outerRadius : innerRadius));
   }
   return Polygon(std::move(corners));
 }
@@ -147,20 +149,24 @@ Shape Shape::Moved(Vec2 offset) const {
 
 Shape Shape::Turned(float angle, Vec2 about) const {
   Points corners{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-  for (Vec2& corner : corners) corner = about + Turn(bounds.At(corner) - about, Heading(angle));
-  return {[inner = distance, about, back = Heading(-angle)](Vec2 point) {
+  for (Vec2& corner : corners) corner = about + Turn(bounds.At(corner) - about, UnitAt(angle));
+  return {[inner = distance, about, back = UnitAt(-angle)](Vec2 point) {
             return inner(about + Turn(point - about, back));
           },
           BoundsOf(corners)};
 }
 
 Shape Shape::Scaled(float factor, Vec2 about) const {
-  return {[inner = distance, factor, about](Vec2 point) { return inner(about + (point - about) / factor) * factor; },
+  return {[inner = distance, factor, about](Vec2 point) {
+            return inner(about + (point - about) / factor) * factor;
+          },
           {about + (bounds.min - about) * factor, about + (bounds.max - about) * factor}};
 }
 
 Shape Shape::Flipped(float x) const {
-  return {[inner = distance, x](Vec2 point) { return inner({2 * x - point.x, point.y}); },
+  return {[inner = distance, x](Vec2 point) {
+            return inner({2 * x - point.x, point.y});
+          },
           {{2 * x - bounds.max.x, bounds.min.y}, {2 * x - bounds.min.x, bounds.max.y}}};
 }
 
@@ -178,13 +184,17 @@ Shape operator|(Shape a, Shape b) {
 
 Shape operator-(Shape a, Shape b) {
   const Rect bounds = a.bounds;
-  return {[a = std::move(a), b = std::move(b)](Vec2 point) { return std::max(a.distance(point), -b.distance(point)); },
+  return {[a = std::move(a), b = std::move(b)](Vec2 point) {
+            return std::max(a.distance(point), -b.distance(point));
+          },
           bounds};
 }
 
 Shape operator&(Shape a, Shape b) {
   const Rect bounds = a.bounds.Intersection(b.bounds);
-  return {[a = std::move(a), b = std::move(b)](Vec2 point) { return std::max(a.distance(point), b.distance(point)); },
+  return {[a = std::move(a), b = std::move(b)](Vec2 point) {
+            return std::max(a.distance(point), b.distance(point));
+          },
           bounds};
 }
 

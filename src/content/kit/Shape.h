@@ -48,7 +48,7 @@ Shape operator|(Shape a, Shape b);
 Shape operator-(Shape a, Shape b);
 Shape operator&(Shape a, Shape b);
 
-/// The unit vector at an angle.
-inline Vec2 Heading(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
+/// The unit vector at an angle on the page.
+inline Vec2 UnitAt(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
 
 }  // namespace content

@@ -10,12 +10,6 @@
 
 namespace content {
 
-/// 0 at `from`, 1 at `to`, and easing between them. `from` may be the greater.
-inline float Ramp(float from, float to, float value) {
-  const float t = Clamp01((value - from) / (to - from));
-  return t * t * (3 - 2 * t);
-}
-
 /// Where a point is on the map.
 inline Vec2 Flat(Vec3 point) { return {point.x, point.z}; }
 /// The map's unit vector `bearing` degrees to the right of +Z.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/lands/Land.h"
+#include "content/lands/Noise.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -49,6 +50,6 @@ class Field {
 };
 
 /// The degrees to the right of straight ahead at which the hunter sees a point.
-inline float BearingOf(Vec3 point) { return Degrees(std::atan2(point.x, point.z)); }
+inline float BearingOf(Vec3 point) { return BearingOf(Flat(point)); }
 
 }  // namespace content

@@ -18,8 +18,7 @@ class Stage {
   /// Chooses the ground and keeps it clear; do so before the land is built.
   Stage(Land& land, TimeOfDay time);
 
-  const Pose& Origin() const { return origin_; }
-  /// The ground there, in the frame of `Origin`.
+  /// The ground there, in the stage's own frame.
   Vec3 Ground(Vec2 place) const;
   /// A group that stands at the origin and is lit as the animals are.
   SceneObject& AddSetPiece(SceneObject& parent, std::string name) const;

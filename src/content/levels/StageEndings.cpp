@@ -1,6 +1,6 @@
 #include <set>
 
-#include "content/levels/Hunter.h"
+#include "content/levels/HunterFigure.h"
 #include "content/levels/Quarry.h"
 #include "content/levels/Stage.h"
 #include "content/ui/Widgets.h"

@@ -50,7 +50,7 @@ Sprite DialSprite() {
     painter.Fill(track, kPine);
     painter.Fill(track.Outline(1.5f), kMoss);
     for (float angle = ScopeHandle::kRestAngle; angle >= ScopeHandle::kUsualLimit; angle -= kDialStep) {
-      const Vec2 way = Heading(angle);
+      const Vec2 way = UnitAt(angle);
       painter.Fill(Shape::Line({pivot + way * (kDialRadius - 9), pivot + way * (kDialRadius + 9)}, 3), kSage);
     }
   })};

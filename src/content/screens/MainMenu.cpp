@@ -41,7 +41,7 @@ constexpr std::array kHints{
 const Sprite& SideShade() {
   static const Sprite sprite{Paint({64, 2}, 2, [](Painter& painter) {
     painter.Fill(painter.Sheet().Grown(2), Ink([](Vec2 at) {
-                   return WithAlpha(theme::kNight, 0.82f * (1 - glm::smoothstep(8.0f, 64.0f, at.x)));
+                   return WithAlpha(theme::kNight, 0.82f * (1 - Ramp(8.0f, 64.0f, at.x)));
                  }));
   })};
   return sprite;

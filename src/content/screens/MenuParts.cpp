@@ -16,7 +16,7 @@ const Sprite& Sunburst() {
     const Ink fading = Ink::Radial(kMiddle, 6, kWhite, 50, WithAlpha(kWhite, 0));
     for (float angle = 0; angle < 360; angle += 30) {
       painter.Fill(
-          Shape::Polygon({kMiddle, kMiddle + Heading(angle) * 52.0f, kMiddle + Heading(angle + 15) * 52.0f}),
+          Shape::Polygon({kMiddle, kMiddle + UnitAt(angle) * 52.0f, kMiddle + UnitAt(angle + 15) * 52.0f}),
           fading);
     }
   })};

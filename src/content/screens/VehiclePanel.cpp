@@ -95,7 +95,7 @@ void DrawVehicle(Painter& painter, const Coachwork& look) {
     painter.Fill(Shape::Circle(hub, 13.5f), kRubber);
     painter.Fill(Shape::Circle(hub, 9), Ink::Vertical(15, Rgb(0x7c8486), 33, kSteel));
     for (float angle = 0; angle < 360; angle += 72)
-      painter.Fill(Shape::Circle(hub + Heading(angle) * 5.4f, 1.6f), kRubber);
+      painter.Fill(Shape::Circle(hub + UnitAt(angle) * 5.4f, 1.6f), kRubber);
   }
 }
 

@@ -24,7 +24,7 @@ std::vector<Sprite> SpinnerSprites() {
     sprites.push_back({Paint({80, 80}, 1.5f, [lead](Painter& painter) {
       for (int behind = 0; behind < kDots; ++behind) {
         const float strength = 1 - static_cast<float>(behind) / kDots;
-        const Vec2 centre = Vec2(40) + 31.0f * Heading(360.0f * (behind - lead) / kDots);
+        const Vec2 centre = Vec2(40) + 31.0f * UnitAt(360.0f * (behind - lead) / kDots);
         painter.Fill(Shape::Circle(centre, 3 + 3.5f * strength), WithAlpha(kAmber, strength));
       }
     })});
@@ -59,7 +59,8 @@ void AddOverlay(FirebaseRemoteConfigManager& remote) {
   remote.loadingImgSprites = SpinnerSprites();
   SceneObject& screen = AddScreen(*remote.loadingCanvas, "Screen", Backdrop::Forest);
   SceneObject& panel = AddPanel(screen, "Panel", {kCentre, {0, 0}, {300, 200}}, PanelStyle::Glass);
-  remote.loadingImg = AddImage(panel, "Spinner", {kTop, {0, -kMargin}, {80, 80}}, remote.loadingImgSprites[0]);
+  remote.loadingImg =
+      AddImage(panel, "Spinner", {kTop, {0, -kMargin}, {80, 80}}, remote.loadingImgSprites[0]);
   AddLabel(panel, "Getting ready...", {kBottom, {0, kMargin}, {260, 40}}, kHeading);
 }
 

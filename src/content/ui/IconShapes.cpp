@@ -34,7 +34,7 @@ Shape ArrowHead(Vec2 base, float angle, float size) {
 /// Clockwise round the middle.
 Shape TurningArrow(float radius, float tail, float head, float width) {
   return Arc(kMiddle, radius, head, tail, width) |
-         ArrowHead(kMiddle + Heading(head) * radius, head - 100, width * 1.6f);
+         ArrowHead(kMiddle + UnitAt(head) * radius, head - 100, width * 1.6f);
 }
 
 Shape Chevron() { return Line({{62, 84}, {29, 50}, {62, 16}}, 16); }

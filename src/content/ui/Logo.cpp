@@ -13,8 +13,7 @@ const Sprite& Emblem() {
     painter.Fill(Shape::Circle(kMiddle, 50), Ink::Vertical(10, theme::kForest, 110, theme::kMoss));
     painter.Fill(Shape::Circle(kMiddle, 50).Outline(6), gold);
     for (float angle = 0; angle < 360; angle += 90) {
-      painter.Fill(Shape::Line({kMiddle + Heading(angle) * 43.0f, kMiddle + Heading(angle) * 57.0f}, 5),
-                   gold);
+      painter.Fill(Shape::Line({kMiddle + UnitAt(angle) * 43.0f, kMiddle + UnitAt(angle) * 57.0f}, 5), gold);
     }
   })};
   return sprite;

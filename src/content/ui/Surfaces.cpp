@@ -173,8 +173,7 @@ const Sprite& Glow() {
 
 const Sprite& Fade() {
   static const Sprite kFade{Paint({2, 64}, 1, [](Painter& painter) {
-    painter.Fill(painter.Sheet(),
-                 Ink([](Vec2 point) { return White(glm::smoothstep(0.0f, 64.0f, point.y)); }));
+    painter.Fill(painter.Sheet(), Ink([](Vec2 point) { return White(Ramp(0.0f, 64.0f, point.y)); }));
   })};
   return kFade;
 }

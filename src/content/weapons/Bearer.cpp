@@ -1,7 +1,7 @@
 #include "content/weapons/Bearer.h"
 
 #include "content/kit/MeshBuilder.h"
-#include "content/levels/Hunter.h"
+#include "content/levels/HunterFigure.h"
 
 namespace content {
 namespace {

@@ -40,9 +40,9 @@ void BulletShowpiece::Frame() {
   wake->SetLocalScale({1, 1, std::clamp(Distance(start_, body.Position()), 0.001f, kLongestWake)});
 
   const float progress = elapsed_ / orbitSeconds;
-  const float swing = glm::smoothstep(0.1f, 1.0f, progress);
-  const float chase = glm::smoothstep(0.7f, 1.05f, progress);
-  const float zoom = glm::smoothstep(0.95f, 1.3f, progress);
+  const float swing = Ramp(0.1f, 1.0f, progress);
+  const float chase = Ramp(0.7f, 1.05f, progress);
+  const float zoom = Ramp(0.95f, 1.3f, progress);
 
   const float toGo = std::max(Distance(body.Position(), bullet->HitPoint()), 0.01f);
   const float fitting = std::clamp(2 * Degrees(std::atan(kQuarryFrame / toGo)), kLongestLens, kWideLens);

@@ -23,7 +23,7 @@ std::shared_ptr<const Texture> PainTexture() {
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) {
         const float fromMiddle = glm::length((Vec2(x, y) + 0.5f) * (2.0f / kSize) - 1.0f);
-        pixels.At(x, y) = ToRgba8(Rgb(0xb00c08, glm::smoothstep(0.4f, 1.3f, fromMiddle)));
+        pixels.At(x, y) = ToRgba8(Rgb(0xb00c08, Ramp(0.4f, 1.3f, fromMiddle)));
       }
     }
   });

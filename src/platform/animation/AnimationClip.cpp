@@ -21,7 +21,7 @@ Value ValueAt(const std::vector<Keyframe<Value>>& keys, float time, bool eased) 
   const Keyframe<Value>& from = keys[index];
   const Keyframe<Value>& to = keys[index + 1];
   const float t = (time - from.time) / (to.time - from.time);
-  return Lerp(from.value, to.value, eased ? t * t * (3 - 2 * t) : t);
+  return Lerp(from.value, to.value, eased ? Ramp(0, 1, t) : t);
 }
 
 }  // namespace

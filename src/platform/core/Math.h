@@ -45,6 +45,12 @@ constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
+/// 0 at `from`, 1 at `to`, and an easy start and stop between them. `from` may be the greater.
+constexpr float Ramp(float from, float to, float value) {
+  const float t = Clamp01((value - from) / (to - from));
+  return t * t * (3 - 2 * t);
+}
+
 /// The blend from `from` to `to`; `t` is kept within 0..1.
 template <class T>
 constexpr T Lerp(T from, T to, float t) {

@@ -21,11 +21,11 @@ ClassWide<uint64_t> timesEnabled{0};
 
 }  // namespace
 
-Collider::Collider(Shape shape, Kind kind) : shape_(std::move(shape)), kind_(kind) {}
+Collider::Collider(ColliderShape shape, Kind kind) : shape_(std::move(shape)), kind_(kind) {}
 
 Collider::~Collider() { StopWaiting(); }
 
-void Collider::Resize(Shape shape) {
+void Collider::Resize(ColliderShape shape) {
   if (shape == shape_) return;
   shape_ = std::move(shape);
   if (IsLive()) AwaitPlacing();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
@@ -24,10 +24,10 @@ class Collider : public Component {
   /// objects get `OnTriggerEnter` once, and `OnTriggerStay` at that and every further physics step.
   enum class Kind { Solid, Trigger };
 
-  explicit Collider(Shape shape, Kind kind = Kind::Solid);
+  explicit Collider(ColliderShape shape, Kind kind = Kind::Solid);
   ~Collider() override;
 
-  const Shape& GetShape() const { return shape_; }
+  const ColliderShape& GetShape() const { return shape_; }
   bool IsTrigger() const { return kind_ == Kind::Trigger; }
   /// The rigid body on the same object, if there is one.
   Ref<RigidBody> Body() const;
@@ -50,7 +50,7 @@ class Collider : public Component {
 
  protected:
   /// Gives it another size of the same form.
-  void Resize(Shape shape);
+  void Resize(ColliderShape shape);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -66,7 +66,7 @@ class Collider : public Component {
   void StopWaiting();
   void PlaceProxy(PhysicsBackend& world);
 
-  Shape shape_;
+  ColliderShape shape_;
   Kind kind_;
   /// The layer under which it is known to the back end, or waits to be.
   Layer layer_ = kDefaultLayer;

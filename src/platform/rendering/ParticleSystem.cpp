@@ -31,8 +31,6 @@ void ParticleSystem::Play() {
   for (int i = 0; i < burst; ++i) Emit();
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
-
 void ParticleSystem::OnEnable() {
   seat_.Take(*this);
   if (playOnEnable) Play();

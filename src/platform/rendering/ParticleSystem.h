@@ -34,8 +34,6 @@ class ParticleSystem final : public Component {
 
   /// Throws the burst and starts the stream; particles already in the air stay.
   void Play();
-  /// Ends the stream; particles in the air live out their time.
-  void Stop();
   /// Streaming, or with particles in the air.
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   const std::vector<Particle>& Particles() const { return particles_; }
@@ -46,7 +44,7 @@ class ParticleSystem final : public Component {
 
   /// Particles thrown at once by `Play`.
   int burst = 0;
-  /// Particles a second, for `duration` seconds or, when looping, until stopped.
+  /// Particles a second, for `duration` seconds or, when looping, for as long as it is live.
   float rate = 0;
   float duration = 1;
   bool looping = false;

@@ -24,8 +24,6 @@ class Texture {
   /// Changes with every `Edit`.
   uint32_t Version() const { return version_; }
 
-  /// Tiles, rather than stretching its edge, beyond 0..1.
-  bool repeats = false;
   /// Keeps smaller copies so that it stays smooth when drawn far below its size. Dearer to draw.
   bool mipmaps = false;
 

@@ -28,7 +28,6 @@ void Component::CallAfter(std::string_view name, float seconds, std::function<vo
 
 void Component::CancelCalls(std::string_view name) { DelayedCalls::Cancel(*this, name); }
 void Component::CancelAllCalls() { DelayedCalls::Cancel(*this); }
-bool Component::IsCallPending(std::string_view name) const { return DelayedCalls::IsPending(*this, name); }
 
 void Component::RunFirstFrames() {
   // A component that is enabled again also passes through here, so it joins a frame at its start and

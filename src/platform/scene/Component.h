@@ -43,7 +43,6 @@ class Component : public Tracked {
   }
   void CancelCalls(std::string_view name);
   void CancelAllCalls();
-  bool IsCallPending(std::string_view name) const;
 
   // For the engine: each visits the components that are due.
 

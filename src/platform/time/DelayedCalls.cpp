@@ -41,11 +41,6 @@ void Cancel(const Tracked& owner, std::optional<std::string_view> name) {
   std::erase_if(*due, Matching(owner, name));
 }
 
-bool IsPending(const Tracked& owner, std::string_view name) {
-  return std::ranges::any_of(*waiting, Matching(owner, name)) ||
-         std::ranges::any_of(*due, Matching(owner, name));
-}
-
 void RunDue() {
   while (!waiting->empty() && waiting->begin()->first <= Time::Now()) {
     due->insert(waiting->extract(waiting->begin()));

@@ -13,7 +13,6 @@ namespace DelayedCalls {
 void Add(Tracked& owner, std::string_view name, float seconds, std::function<void()> call);
 /// Without a name, all of the owner's calls.
 void Cancel(const Tracked& owner, std::optional<std::string_view> name = std::nullopt);
-bool IsPending(const Tracked& owner, std::string_view name);
 
 /// Runs the calls that are due, the earliest first. Those that they add wait for the next frame.
 void RunDue();

@@ -16,11 +16,8 @@ float Eased(Ease ease, float t) {
   constexpr float kOvershoot = 1.70158f;
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
-    case Ease::OutBack: return 1 - Eased(Ease::InBack, 1 - t);
   }
   return t;
 }

@@ -10,7 +10,7 @@
 
 class SceneObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack };
+enum class Ease { Linear, OutQuad, InBack };
 
 /// Where an eased motion is at `t` in 0..1.
 float Eased(Ease ease, float t);

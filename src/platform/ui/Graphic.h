@@ -11,8 +11,9 @@ class Graphic : public Component {
   /// Multiplies the picture.
   Color color = kWhite;
 
-  /// Fades a second opacity, which multiplies that of `color`, to `alpha`. 0 seconds sets it at once.
-  void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
+  /// Fades a second opacity, which multiplies that of `color`, to `alpha`. It takes `seconds` of game
+  /// time; 0 sets it at once.
+  void CrossFadeAlpha(float alpha, float seconds);
   /// That second opacity now.
   float FadeAlpha() const;
 
@@ -23,11 +24,8 @@ class Graphic : public Component {
   Color DrawnColor() const { return WithAlpha(color, color.a * FadeAlpha()); }
 
  private:
-  double FadeClock() const;
-
   float fadeFrom_ = 1;
   float fadeTo_ = 1;
   float fadeSeconds_ = 0;
   double fadeStart_ = 0;
-  bool fadeInRealTime_ = false;
 };

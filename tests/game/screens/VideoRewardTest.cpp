@@ -4,6 +4,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/WeaponLalachUI.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
+#include "tests/support/Analytics.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -26,6 +27,11 @@ class VideoRewardTest : public GameTest {
     Screens().UpdateUI(UIState::BEFORE_LEVELCOMPLETED);
     WatchVideo("3x coins");
     Run(1.1f);
+  }
+
+  static int ExtraTimesReported() {
+    return std::ranges::count_if(AnalyticsEvents("resource"),
+                                 [](const auto& event) { return Contains(event.dump(), "ExtraTime"); });
   }
 
   void RunOutOfTime() {
@@ -65,6 +71,7 @@ TEST_F(VideoRewardTest, ExtraTimeResumesTheHunt) {
   EXPECT_EQ(Screens().uiState, UIState::IN_GAME);
   EXPECT_FALSE(Hub().GamePaused);
   EXPECT_NEAR(Hub().levelPlayTime, Hub().CurrentLevel->restrictionTime + 1, 0.5);
+  EXPECT_EQ(ExtraTimesReported(), 1);
 }
 
 TEST_F(VideoRewardTest, TheLastVideoInTheStoreUnlocksTheWeaponInView) {
@@ -150,6 +157,22 @@ TEST_F(VideoRewardTest, AFreeCoinCardDoesNotPayWhatAnAbandonedVideoPromised) {
   Press("Free coins");
   WatchVideo("Watch 1");
   EXPECT_EQ(Hub().totalCoins, 50);
+}
+
+TEST_F(VideoRewardTest, AFreeCoinCardGrantsNoExtraTimeForAHuntThatWasGivenUp) {
+  Launch();
+  RunOutOfTime();
+  AbandonVideo("Extra time");
+  Screens().storeUIScript->UnlockAllWeapons();
+  Press("Give up");
+  Press("Main menu");
+  Press("Free coins");
+  ASSERT_EQ(Screens().videoRewardType, VideoRewardType::EXTRA_TIME);
+  const int coins = Hub().totalCoins;
+  WatchVideo("Watch 1");
+  EXPECT_EQ(Hub().totalCoins, coins + 50);
+  EXPECT_EQ(Screens().uiState, UIState::MAIN_MENU);
+  EXPECT_EQ(ExtraTimesReported(), 0);
 }
 
 }  // namespace

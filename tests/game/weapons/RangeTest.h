@@ -10,7 +10,7 @@
 #include "game/weapons/playercontroller.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
-#include "platform/physics/Shape.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/time/Time.h"
 #include "tests/support/GameTest.h"
 #include "tools/common/Hands.h"

@@ -15,12 +15,17 @@ TEST_F(App, OpensOnlyWebMailAndStoreLinks) {
   EXPECT_THAT(HeadlessHost::Current().openedLinks,
               testing::ElementsAre("https://example.com/a", "MAILTO:a@example.com", "market://details?id=a"));
   EXPECT_EQ(Logged("is not of a kind"), 4);
+
+  HeadlessHost::Current().hasBrowser = false;
+  Application::OpenUrl("https://example.com/b");
+  EXPECT_EQ(Logged("\"https://example.com/b\" could not be opened"), 1);
 }
 
 TEST(DateTime, ReadsOnlyRealTimesInItsOwnForm) {
-  EXPECT_EQ(DateTimeText(*ParseDateTime("2028-02-28 23:59:07") + std::chrono::hours(24)), "2028-02-29 23:59:07");
-  for (const char* text : {"", "tomorrow", "2027-02-29 10:00:00", "2027-01-01 10:61:00", "2027-01-01T10:00:00",
-                           "2027-01-01 1x:00:00", "2027-01-01 10:00:00 "}) {
+  EXPECT_EQ(DateTimeText(*ParseDateTime("2028-02-28 23:59:07") + std::chrono::hours(24)),
+            "2028-02-29 23:59:07");
+  for (const char* text : {"", "tomorrow", "2027-02-29 10:00:00", "2027-01-01 10:61:00",
+                           "2027-01-01T10:00:00", "2027-01-01 1x:00:00", "2027-01-01 10:00:00 "}) {
     EXPECT_FALSE(ParseDateTime(text)) << text;
   }
 }

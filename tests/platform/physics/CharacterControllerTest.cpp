@@ -138,7 +138,7 @@ TEST_F(CharacterControllerTest, AnimalsCrossAHillyForestAndPassThroughEachOther)
   Rng rng(3);
   const auto onGround = [&](float x, float z) { return Vec3(x, GroundAt({x, 0, z}), z); };
   for (int i = 0; i < 500; ++i) {
-    const Shape shape = i % 4 ? Shape(kTrunk) : SphereShape{rng.Range(0.5f, 2.0f)};
+    const ColliderShape shape = i % 4 ? ColliderShape(kTrunk) : SphereShape{rng.Range(0.5f, 2.0f)};
     Put(shape, onGround(rng.Range(-90.0f, 90.0f), rng.Range(-70.0f, 70.0f)));
   }
   for (int i = 0; i < 40; ++i) {

@@ -41,7 +41,7 @@ class PhysicsTest : public EngineTest {
   }
   float GroundAt(Vec3 point) const { return field->HeightAt(point.x + kFieldRadius, point.z + kFieldRadius); }
 
-  static SceneObject& Put(Shape shape, Vec3 position, Collider::Kind kind = Collider::Kind::Solid) {
+  static SceneObject& Put(ColliderShape shape, Vec3 position, Collider::Kind kind = Collider::Kind::Solid) {
     return Build("thing", [&](SceneObject& object) {
       object.SetPosition(position);
       object.Add<Collider>(shape, kind);

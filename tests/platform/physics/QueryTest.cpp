@@ -13,7 +13,7 @@ std::optional<RaycastHit> ShootAt(Vec3 target, LayerMask mask = kAllLayers) {
 
 TEST_F(QueryTest, AFarRayFindsEachShapeAtItsScaledSurface) {
   struct Case {
-    Shape shape;
+    ColliderShape shape;
     float depth;
   };
   const Case cases[] = {

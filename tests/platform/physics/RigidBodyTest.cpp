@@ -6,7 +6,9 @@ namespace {
 
 class RigidBodyTest : public PhysicsTest {
  protected:
-  static RigidBody& Loose(Shape shape, Vec3 position) { return Put(shape, position).Add<RigidBody>(); }
+  static RigidBody& Loose(ColliderShape shape, Vec3 position) {
+    return Put(shape, position).Add<RigidBody>();
+  }
 
   static RigidBody& Shoot(Vec3 from, Vec3 velocity) {
     RigidBody& bullet = Loose(SphereShape{.radius = 0.02f}, from);

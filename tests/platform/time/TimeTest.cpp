@@ -139,11 +139,11 @@ TEST_F(Timing, ThePausedAppHoldsEverything) {
 
 TEST_F(Timing, TweensWaitEaseCompleteAndRewind) {
   SceneObject& coin = owner->Object();
-  Tween::Move(coin, {8, 0, 0}, 1).After(0.5f).With(Ease::InQuad).Then([&] { diary.push_back("there"); });
+  Tween::Move(coin, {8, 0, 0}, 1).After(0.5f).With(Ease::InBack).Then([&] { diary.push_back("there"); });
   auto& pulse = coin.Add<TweenAnimation>();
   pulse.Play();
   Run(1);
-  EXPECT_NEAR(coin.Position().x, 2, 0.01f);
+  EXPECT_NEAR(coin.Position().x, -0.7f, 0.01f) << "halfway, it is still drawn back";
   EXPECT_GT(coin.LocalScale().x, 1);
   pulse.Rewind();
   Run(1);

@@ -3,6 +3,7 @@
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Rendering.h"
 #include "platform/rendering/UiDrawList.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/IndicatorTarget.h"
 #include "platform/ui/OffscreenIndicator.h"
@@ -114,6 +115,31 @@ TEST_F(PaintTest, ImagesFillFadeAndFollowTheirCanvasToItsCamera) {
   EXPECT_FALSE(Painted(&camera).Vertices().empty());
   Run(0.6f);
   EXPECT_TRUE(Painted(&camera).Vertices().empty()) << "what is clear costs nothing";
+}
+
+TEST_F(PaintTest, AButtonSwellsUnderTheMouseSinksWhenPressedAndDullsWhenDead) {
+  SceneObject& object = Element(canvas->Object(), "Button", {0, 0}, {200, 100});
+  object.Add<Image>();
+  Button& button = object.Add<Button>();
+  const auto settledWidth = [&] {
+    for (int i = 0; i < 20; ++i, Frames()) Painted();
+    return Inked().Size().x;
+  };
+  const auto brightness = [] { return Painted().Vertices().at(0).color.r; };
+
+  EXPECT_EQ(settledWidth(), 200);
+  Input::PostMousePosition(kMiddle);
+  EXPECT_GT(settledWidth(), 204);
+  EXPECT_EQ(brightness(), 255);
+
+  Input::PostKey(Key::MouseLeft, true);
+  EXPECT_LT(settledWidth(), 196);
+  const int pressed = brightness();
+  EXPECT_LT(pressed, 255);
+
+  button.interactable = false;
+  EXPECT_EQ(settledWidth(), 200);
+  EXPECT_LT(brightness(), pressed);
 }
 
 TEST_F(PaintTest, AnOpaqueScreenSparesTheSceneAndTheElementsUnderIt) {

@@ -9,7 +9,7 @@ namespace Korvel {
 class GenericAnimal;
 }
 
-namespace Quarry {
+namespace Spotter {
 
 /// (yaw, pitch) of a direction, in degrees; up is positive.
 Vec2 Bearing(Vec3 direction);
@@ -25,4 +25,4 @@ bool IsInSight(const SceneObject& eye, Vec3 spot);
 /// Lower is sooner: charging attackers, then those that run or may run for it, each by how far it is to turn.
 float Urgency(const SceneObject& eye, const Korvel::GenericAnimal& animal);
 
-}  // namespace Quarry
+}  // namespace Spotter

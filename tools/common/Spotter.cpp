@@ -1,4 +1,4 @@
-#include "tools/common/Quarry.h"
+#include "tools/common/Spotter.h"
 
 #include "content/Layers.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
@@ -7,7 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
-namespace Quarry {
+namespace Spotter {
 namespace {
 
 using Korvel::EnemyCollider;
@@ -73,4 +73,4 @@ float Urgency(const SceneObject& eye, const Korvel::GenericAnimal& animal) {
   return rank * kClass + glm::length(TurnTo(eye, position));
 }
 
-}  // namespace Quarry
+}  // namespace Spotter

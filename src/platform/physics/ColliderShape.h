@@ -41,14 +41,14 @@ struct HeightFieldShape {
   bool operator==(const HeightFieldShape&) const = default;
 };
 
-using Shape = std::variant<BoxShape, SphereShape, CapsuleShape, HeightFieldShape>;
+using ColliderShape = std::variant<BoxShape, SphereShape, CapsuleShape, HeightFieldShape>;
 
 /// A shape in the world: at its true size, with no centre of its own but `position`.
 struct PlacedShape {
-  Shape shape;
+  ColliderShape shape;
   Vec3 position = kZero;
   Quat rotation = kNoRotation;
 };
 
 /// Where `shape` is when its object has `pose`. Round shapes stay round: they take the larger scale.
-PlacedShape Place(const Shape& shape, const Pose& pose);
+PlacedShape Place(const ColliderShape& shape, const Pose& pose);

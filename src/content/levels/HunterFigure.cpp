@@ -1,4 +1,4 @@
-#include "content/levels/Hunter.h"
+#include "content/levels/HunterFigure.h"
 
 #include "content/kit/MeshBuilder.h"
 #include "content/weapons/Weapons.h"

@@ -1,4 +1,4 @@
-#include "platform/physics/Shape.h"
+#include "platform/physics/ColliderShape.h"
 
 namespace {
 
@@ -24,6 +24,6 @@ PlacedShape PlaceOne(const HeightFieldShape& ground, const Pose& pose) { return 
 
 }  // namespace
 
-PlacedShape Place(const Shape& shape, const Pose& pose) {
+PlacedShape Place(const ColliderShape& shape, const Pose& pose) {
   return std::visit([&](const auto& form) { return PlaceOne(form, pose); }, shape);
 }

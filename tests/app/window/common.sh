@@ -1,0 +1,33 @@
+# What the tests of the real program share. Their one argument is its path.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+log=$data/log events=$data/analytics.jsonl prefs=$data/prefs.json
+pid=
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$data"' EXIT
+
+fail() {
+  echo "FAILED: $1" >&2
+  tail -n 20 "$log" >&2
+  exit 1
+}
+
+# until_seen TEXT FILE ACTION...: repeats the action until the game has written the text.
+until_seen() {
+  local text=$1 file=$2 deadline=$((SECONDS + 90))
+  shift 2
+  until grep -q "$text" "$file" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before '$text'"
+    [ $SECONDS -lt $deadline ] || fail "never saw '$text'"
+    "$@"
+    sleep 0.7
+  done
+  echo "saw: $text"
+}
+
+quit_cleanly() {
+  kill -TERM "$pid"
+  wait "$pid" || fail "the game did not quit cleanly"
+  pid=
+  if grep 'engine error' "$log"; then fail "engine errors"; fi
+}
