@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "platform/application/Files.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Rendering.h"
 #include "platform/rendering/ScreenCapture.h"
 #include "platform/scene/Template.h"
+#include "tools/common/Hands.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ void Studio::RunUntil(const std::function<bool()>& done, float limit) {
     if (waited > limit) throw std::runtime_error("the moment to be pictured never came");
     Frames();
   }
+}
+
+void Studio::WaitFor(std::string_view control) {
+  RunUntil([&] {
+    if (!Hands::CloseServiceCard()) return Hands::Find(control).has_value();
+    Frames(Hands::kGestureFrames);
+    return false;
+  });
+}
+
+void Studio::ReachMainMenu() {
+  Prefs::SetInt(Korvel::GameplayManager::INTRO_CUTSCENE, 0);
+  WaitFor("Play");
 }
 
 Camera& Studio::AddCamera(Vec3 position, Vec3 target, float fieldOfView) {

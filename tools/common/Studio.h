@@ -25,6 +25,10 @@ class Studio {
   void Run(float seconds);
   /// Throws when `done` takes longer than `limit` seconds.
   void RunUntil(const std::function<bool()>& done, float limit = 30);
+  /// Until that control can be pressed, closing any ad or service card that comes up meanwhile.
+  void WaitFor(std::string_view control);
+  /// Takes a game that is starting to its main menu, without the cinematic.
+  void ReachMainMenu();
 
   /// A main camera at `position` that looks at `target`.
   static Camera& AddCamera(Vec3 position, Vec3 target, float fieldOfView = 65);

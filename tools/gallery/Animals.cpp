@@ -13,6 +13,7 @@
 #include "platform/rendering/PostVolume.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/rendering/ScreenCapture.h"
+#include "tools/gallery/ContactSheet.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
@@ -86,17 +87,7 @@ class Sheet {
     }
   }
 
-  void Hang() {
-    const int width = cells_.front().width, height = cells_.front().height,
-              count = static_cast<int>(cells_.size());
-    Bitmap sheet(width * columns_, height * ((count + columns_ - 1) / columns_), kBlack);
-    for (int i = 0; i < count; ++i) {
-      for (int y = 0; y < height; ++y) {
-        std::copy_n(&cells_[i].At(0, y), width, &sheet.At(i % columns_ * width, i / columns_ * height + y));
-      }
-    }
-    gallery_.Hang(name_, sheet);
-  }
+  void Hang() { gallery_.Hang(name_, ContactSheet(cells_, columns_)); }
 
   Ref<SceneObject> subject;
   Ref<PostVolume> xRayEffect;

@@ -1,5 +1,6 @@
 // Each land by day and by night: from the stand, to the side, through a scope and from the air.
 #include "content/lands/Land.h"
+#include "content/weapons/Weapons.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Quality.h"
 #include "tools/gallery/Gallery.h"
@@ -8,8 +9,6 @@ namespace {
 
 using content::Habitat;
 using content::TimeOfDay;
-
-constexpr float kEyeHeight = 1.75f;
 
 void ShootLand(Gallery& gallery, const std::string& name, Habitat habitat, TimeOfDay time) {
   if (!gallery.Wants(name)) return;
@@ -23,7 +22,7 @@ void ShootLand(Gallery& gallery, const std::string& name, Habitat habitat, TimeO
     Instantiate(content::AnimalModel(species[i % species.size()]), herd[i], AngleAxis(100 + 170.0f * i, kUp));
   }
 
-  const Vec3 eye = land.Stand() + kUp * kEyeHeight;
+  const Vec3 eye = land.Stand() + kUp * content::kEyeHeight;
   Camera& camera = Studio::AddCamera(eye, eye + kForward);
   studio.Run(0.5f);
   gallery.Shoot(name + "-ahead");

@@ -4,7 +4,6 @@
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/application/Application.h"
-#include "platform/prefs/Prefs.h"
 #include "tools/common/Hands.h"
 #include "tools/gallery/Gallery.h"
 
@@ -13,24 +12,15 @@ namespace {
 using Korvel::GameplayManager;
 using Korvel::UIManager;
 
-/// Runs until `done`, closing any ad that comes up meanwhile.
-void PressOn(Studio& studio, const std::function<bool()>& done) {
-  studio.RunUntil([&] {
-    if (Application::IsPaused()) Hands::Press("Close");
-    return !Application::IsPaused() && done();
-  });
-}
-
 void ShootLevel(Gallery& gallery, int number, bool lost) {
   const std::string name = fmt::format("levels-{:03}", number);
   if (!gallery.Wants(name)) return;
   Studio studio(Studio::kUsualSize, std::string(content::kFirstScene));
-  Prefs::SetInt(GameplayManager::INTRO_CUTSCENE, 0);
-  PressOn(studio, [] { return Hands::Find("Play").has_value(); });
+  studio.ReachMainMenu();
 
   const auto hub = GameplayManager::Instance();
   hub->LoadLevel(number - 1);
-  PressOn(studio, [] { return Hands::Find("Start").has_value(); });
+  studio.WaitFor("Start");
   studio.Run(1);
   gallery.Shoot(name + "-intro");
 
@@ -40,7 +30,7 @@ void ShootLevel(Gallery& gallery, int number, bool lost) {
 
   if (lost) {
     UIManager::Instance()->UpdateUI(Korvel::UIState::PAUSED);
-    PressOn(studio, [] { return Hands::Find("Resume").has_value(); });
+    studio.WaitFor("Resume");
     studio.Run(0.5f);
     gallery.Shoot(name + "-paused");
 

@@ -65,10 +65,7 @@ class Sitting {
   }
 
   void WaitFor(const char* control) {
-    studio_.RunUntil([=, this] {
-      if (Hands::ServiceCross()) Settle();
-      return Hands::Find(control).has_value();
-    });
+    studio_.WaitFor(control);
     Settle();
   }
 

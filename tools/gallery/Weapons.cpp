@@ -15,12 +15,12 @@
 #include "game/weapons/minigun.h"
 #include "game/weapons/playercontroller.h"
 #include "game/weapons/playerrotate.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/rendering/ScreenCapture.h"
 #include "platform/rendering/Texture.h"
 #include "platform/ui/Sprite.h"
 #include "tools/common/Hands.h"
 #include "tools/common/Spotter.h"
+#include "tools/gallery/ContactSheet.h"
 #include "tools/gallery/Gallery.h"
 
 namespace {
@@ -30,32 +30,16 @@ using Korvel::UIManager;
 
 constexpr int kColumns = 4;
 
-/// Pictures side by side, each shrunk by a whole factor, over `ground`.
-Bitmap Sheet(const std::vector<Bitmap>& pictures, int shrink, Color ground = kBlack) {
-  const int width = pictures.front().width / shrink, height = pictures.front().height / shrink;
-  const int count = static_cast<int>(pictures.size());
-  Bitmap sheet(width * kColumns, height * ((count + kColumns - 1) / kColumns), ground);
-  for (int i = 0; i < count; ++i) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const Color pixel = ToColor(pictures[i].At(x * shrink, y * shrink));
-        sheet.At(i % kColumns * width + x, i / kColumns * height + y) =
-            ToRgba8(Lerp(ground, WithAlpha(pixel, 1), pixel.a));
-      }
-    }
-  }
-  return sheet;
-}
-
 /// The first level under way with one weapon, and a strip of film to shoot it on.
 class Outing : public Studio {
  public:
   explicit Outing(int weapon) : Studio(kUsualSize, std::string(content::kFirstScene)) {
-    Prefs::SetInt(GameplayManager::INTRO_CUTSCENE, 0);
-    PressThrough([] { return Hands::Find("Play").has_value(); });
+    ReachMainMenu();
     Hub().weaponIndex = weapon;
     Hub().LoadLevel(0);
-    PressThrough([] { return Hub().levelStarted && !Application::IsPaused(); });
+    WaitFor("Start");
+    Hands::Press("Start");
+    RunUntil([] { return Hub().levelStarted; });
     UIManager::Instance()->inGameTutorial->Object().SetActive(false);
     Run(1.5f);
   }
@@ -82,16 +66,6 @@ class Outing : public Studio {
   }
 
   std::vector<Bitmap> strip;
-
- private:
-  void PressThrough(const std::function<bool()>& done) {
-    RunUntil([&] {
-      if (done()) return true;
-      Hands::Press("Close") || Hands::Press("Ready") || Hands::Press("Start");
-      Frames(Hands::kGestureFrames);
-      return false;
-    });
-  }
 };
 
 void ShootHandling(Gallery& gallery, int weapon) {
@@ -119,7 +93,7 @@ void ShootHandling(Gallery& gallery, int weapon) {
   outing.Tap(Key::G);
   outing.Run(0.2f);
   outing.Film(2, 0.7f);
-  gallery.Hang(name + "-handling", Sheet(outing.strip, 3));
+  gallery.Hang(name + "-handling", ContactSheet(outing.strip, kColumns, 3));
 }
 
 void ShootFieldcraft(Gallery& gallery) {
@@ -168,7 +142,7 @@ void ShootLastShot(Gallery& gallery, const std::string& name, int weapon) {
   outing.Film(1, 0.3f);
   gallery.Shoot(name + "-kill");
   outing.Film(2, 0.8f);
-  gallery.Hang(name + "-strip", Sheet(outing.strip, 3));
+  gallery.Hang(name + "-strip", ContactSheet(outing.strip, kColumns, 3));
 }
 
 const Album album("weapons", [](Gallery& gallery) {
@@ -184,7 +158,7 @@ const Album album("weapons", [](Gallery& gallery) {
   for (const auto& weapon : content::MakeWeaponCatalogue()) {
     pictures.push_back(weapon->weaponSpriteForDisplay.texture->Pixels());
   }
-  gallery.Hang("weapons-pictures", Sheet(pictures, 1, Rgb(0x1b3d2f)));
+  gallery.Hang("weapons-pictures", ContactSheet(pictures, kColumns, 1, Rgb(0x1b3d2f)));
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "content/lands/Land.h"
 #include "content/lands/Noise.h"
+#include "content/weapons/Weapons.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -18,7 +19,6 @@ namespace content {
 
 class Field {
  public:
-  static constexpr float kEyeHeight = 1.75f;
   /// The hunter can turn 75 degrees each way; nothing that he must shoot lies beyond this.
   static constexpr float kWidestBearing = 66;
 

@@ -28,7 +28,6 @@
 namespace content {
 namespace {
 
-constexpr float kEyeHeight = 1.75f;
 /// The look control starts out looking up. Its mount leans forward by as much, and by this much more, to
 /// look down on the field.
 constexpr float kStartDip = 5;

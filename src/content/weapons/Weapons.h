@@ -13,6 +13,8 @@ class PlayerWeaponData;
 namespace content {
 
 inline constexpr int kWeaponCount = 11;
+/// How far the standing player's eye is above the ground.
+inline constexpr float kEyeHeight = 1.75f;
 
 /// Fresh data assets for the hub's `weaponsData`, each with its name, price, picture and rig. A picture is
 /// twice as wide as it is high, on a clear ground.

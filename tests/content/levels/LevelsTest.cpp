@@ -51,7 +51,7 @@ class LevelsTest : public GameTest {
   }
 
   static void CheckRoutes(const Land& land) {
-    const Vec3 eye = land.Stand() + kUp * Field::kEyeHeight;
+    const Vec3 eye = land.Stand() + kUp * kEyeHeight;
     for (const auto& set : Hub().WPHolders) {
       if (set->playerInitWpHolder) continue;
       for (int i = 0; i < set->Count(); ++i) {
