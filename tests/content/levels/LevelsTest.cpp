@@ -22,6 +22,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/PostVolume.h"
+#include "platform/rendering/Quality.h"
+#include "platform/rendering/Rendering.h"
 #include "platform/ui/RawImage.h"
 #include "tests/support/GameTest.h"
 
@@ -146,6 +148,21 @@ TEST_P(EveryLevelTest, KeepsTheContract) {
     CheckSceneAnimals();
     CheckWaves();
     if (const auto spawner = EnemySpawner::Instance()) CheckSpawner(*spawner);
+  }
+}
+
+TEST_P(EveryLevelTest, StaysWithinTheDrawingBudgetWhereverTheHunterTurns) {
+  for (int index = GetParam(); index < GetParam() + kLevelsInAPart; ++index) {
+    EnterLevel(index);
+    // The weapon is up by then, and the first wave is out.
+    Run(6);
+    Quality::SetLevel(QualityLevel::High);
+    for (float yaw = -kWidestTurn; yaw <= kWidestTurn; yaw += 15) {
+      Hub().instancedPlayer->SetEuler({0, yaw, 0});
+      const DrawCounts counts = Rendering::Count();
+      EXPECT_LE(counts.triangles, 120'000) << "level " << index + 1 << " at " << yaw;
+      EXPECT_LE(counts.drawCalls, 200) << "level " << index + 1 << " at " << yaw;
+    }
   }
 }
 
