@@ -38,9 +38,9 @@ class Tally : public GameAnalytics {
                        std::string_view) override {
     attempt_.endings += status == ProgressionStatus::Complete || status == ProgressionStatus::Fail;
   }
-  void SendResource(ResourceFlow, std::string_view, float, std::string_view itemType,
+  void SendResource(ResourceFlow, std::string_view, float amount, std::string_view itemType,
                     std::string_view) override {
-    attempt_.rewardsTripled += itemType == "3xCoins";
+    if (itemType == "3xCoins") attempt_.tripleDue -= static_cast<int>(amount);
   }
 
  private:
@@ -105,6 +105,7 @@ void Referee::WatchCoins() {
   if (!std::exchange(videoPaid_, false) && gain > 0 && !onMainMenu) {
     Require(gain == attempt_.reward, "coins came that are not the level's reward");
     ++attempt_.rewardsPaid;
+    attempt_.tripleDue = 3 * gain;
   }
   coins_ = coins;
 }
@@ -112,7 +113,8 @@ void Referee::WatchCoins() {
 void Referee::WatchAttempt() {
   const bool huntOn = Hub().IsHuntOn();
   if (Hub().instancedPlayer && Hub().instancedPlayer != attempt_.rig) {
-    attempt_ = {.rig = Hub().instancedPlayer, .reward = Hub().CurrentLevel->reward};
+    attempt_ = {
+        .rig = Hub().instancedPlayer, .reward = Hub().CurrentLevel->reward, .tripleDue = attempt_.tripleDue};
   } else if (huntOn && !wasHuntOn_) {
     ++attempt_.extraTimes;
   }
@@ -121,8 +123,7 @@ void Referee::WatchAttempt() {
   Require(attempt_.extraTimes <= 1, "an attempt was taken up again twice");
   Require(attempt_.endings <= 1 + attempt_.extraTimes, "an attempt ended twice");
   Require(attempt_.rewardsPaid <= 1, "an attempt paid its reward twice");
-  Require(attempt_.rewardsTripled <= attempt_.rewardsPaid,
-          "an attempt's reward was tripled more often than it was paid");
+  Require(attempt_.tripleDue >= 0, "videos paid more than three times the last reward");
 }
 
 void Referee::WatchTime() {

@@ -26,7 +26,8 @@ class Referee {
     /// Each lets the attempt end once more.
     int extraTimes = 0;
     int rewardsPaid = 0;
-    int rewardsTripled = 0;
+    /// What a video may still pay. It outlasts the attempt, since a video can open late.
+    int tripleDue = 0;
   };
 
   /// Call when the game has started, and again after every restart.

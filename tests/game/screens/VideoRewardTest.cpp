@@ -41,6 +41,26 @@ class VideoRewardTest : public GameTest {
   }
 };
 
+TEST_F(VideoRewardTest, AVideoThatOpensLateTriplesTheWonLevelAndLeavesTheNextHuntAlone) {
+  Launch();
+  EnterLevel(0);
+  Hunt();
+  const int won = Hub().CurrentLevel->reward;
+  const int before = Hub().totalCoins;
+  local::Conditions::SetDelay(local::Step::MaxShow, 15);
+  Press("3x coins");
+  EnterLevel(3);
+  ASSERT_NE(Hub().CurrentLevel->reward, won);
+
+  ASSERT_TRUE(RunUntil(Application::IsPaused));
+  Run(3.5f);
+  WaitUntil("the end of the video", [] { return !Application::IsPaused(); });
+  Run(2);
+  EXPECT_EQ(Hub().totalCoins, before + 3 * won);
+  EXPECT_EQ(Screens().uiState, UIState::IN_GAME);
+  EXPECT_FALSE(CanPress("No thanks"));
+}
+
 TEST_F(VideoRewardTest, CoinsArePaidForAWholeVideoOnly) {
   Launch();
   Press("Store");

@@ -18,7 +18,7 @@ void GameplayManager::Init() {
   totalCoins = Prefs::GetInt(TOTALCOINS_PREFS);
   totalBirdsKill = Prefs::GetInt(TOTALBIRDS_KILLED);
   CurrentLevelNo = GetLastPlayedLevel();
-  CurrentLevel = levelSceneData.at(CurrentLevelNo).level;
+  CurrentLevel = rewardedLevel = levelSceneData.at(CurrentLevelNo).level;
   weaponIndex = Prefs::GetInt(CURRENTPLAYERPREFAB_PREFS);
   if (weaponIndex < 0 || weaponIndex >= std::ssize(weaponsData)) weaponIndex = 0;
   // An offer can count a video long before the store is first opened.

@@ -175,6 +175,7 @@ class GameplayManager : public Singleton<GameplayManager> {
   void UpdateCurrentPlayableScene();
   /// Resumes an attempt whose time ran out. Does nothing unless that offer is open.
   void RewardExtraTime();
+  /// Triples the reward that was paid last, even if the video ends when another level has been loaded.
   void RewardXCoins();
   /// The hunt is on, perhaps paused: it has been set up, no ending has begun and the player has not left.
   bool IsHuntOn() const { return phase == Phase::Hunting && !HasPlayerLeft(loadsAtSetup); }
@@ -211,6 +212,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   Phase phase = Phase::NoLevel;
   /// `Scenes::LoadsRequested` when this attempt was set up.
   int loadsAtSetup = 0;
+  /// Whose reward was paid last.
+  std::shared_ptr<Level> rewardedLevel;
   int currentLevelBirdsKilled = 0;
   int headshotCount = 0;
   int lungshotCount = 0;

@@ -143,6 +143,7 @@ void GameplayManager::PerformLevelCompletion() {
 }
 
 void GameplayManager::GiveLevelReward() {
+  rewardedLevel = CurrentLevel;
   if (CurrentLevel->rewardType != RewardType::CURRENCY) return;
   AddCoins(CurrentLevel->reward);
   UIManager::Instance()->UpdateCoinsEarnedText(CurrentLevel->reward);
@@ -193,8 +194,8 @@ void GameplayManager::RewardExtraTime() {
 }
 
 void GameplayManager::RewardXCoins() {
-  if (CurrentLevel->rewardType != RewardType::CURRENCY) return;
-  const int coins = kVideoRewardFactor * CurrentLevel->reward;
+  if (rewardedLevel->rewardType != RewardType::CURRENCY) return;
+  const int coins = kVideoRewardFactor * rewardedLevel->reward;
   AddCoins(coins);
   UIManager::Instance()->UpdateCoinsEarnedText(coins);
   GAManager::Instance()->NewResourceEvent(ResourceFlow::Source, "Coins", coins, "3xCoins",

@@ -79,8 +79,10 @@ void UIManager::CountVideoTowardWeapon() {
 Sequence UIManager::XCoinsRewardCompleted() {
   GameplayManager::Instance()->RewardXCoins();
   co_await WaitRealSeconds(kOfferDelay);
-  // A quick player is on the way to the next hunt by now, and the offer would lie over it.
-  if (isLoadingScreenActive) co_return;
+  // A quick player, or one whose video came late, has gone on to the next hunt, and the offer would lie over
+  // it.
+  if (isLoadingScreenActive || uiState == UIState::LOADING || GameplayManager::Instance()->IsHuntOn())
+    co_return;
   beforeLevelCompleteUI->SetActive(false);
   weaponLaalchUI->Object().SetActive(true);
   weaponLaalchUI->ShowRandomUI(true);
