@@ -52,11 +52,14 @@ std::variant<GameOptions, int> ParseCommandLine(int argc, const char* const* arg
   CLI::App parser("Korvel Hunt, a first-person hunting game.", "korvel-hunt");
   parser.failure_message(CLI::FailureMessage::help);
   parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  parser.add_option("--data-dir", dataFolder, "Where the saves live")->type_name("DIR")->capture_default_str();
+  parser.add_option("--data-dir", dataFolder, "Where the saves live")
+      ->type_name("DIR")
+      ->capture_default_str();
   parser.add_option("--size", size, "The window's size")
       ->type_name("WxH")
       ->capture_default_str()
-      ->check([](const std::string& text) { return ParseSize(text) ? "" : "expected a size such as 1280x720"; });
+      ->check(
+          [](const std::string& text) { return ParseSize(text) ? "" : "expected a size such as 1280x720"; });
   parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
   parser.add_option("--seed", options.app.seed, "Seed of the random numbers (a new one each run by default)")
       ->type_name("N");
@@ -67,7 +70,8 @@ std::variant<GameOptions, int> ParseCommandLine(int argc, const char* const* arg
       ->type_name("URL")
       ->expected(0, 1)
       ->default_str("");
-  parser.add_option("--scene", options.firstScene, "Another first scene, such as AdsExample")->type_name("NAME");
+  parser.add_option("--scene", options.firstScene, "Another first scene, such as AdsExample")
+      ->type_name("NAME");
 
   try {
     parser.parse(argc, argv);

@@ -49,7 +49,8 @@ std::string WayToward(int level, int weapon) {
   Names names = WaysOn(level, weapon);
   // Failing those, something lies over them.
   names.insert(names.end(), {"Close", "Later", "Collect", "No thanks"});
-  const auto way = std::ranges::find_if(names, [](const std::string& name) { return Hands::Find(name).has_value(); });
+  const auto way =
+      std::ranges::find_if(names, [](const std::string& name) { return Hands::Find(name).has_value(); });
   return way == names.end() ? "" : *way;
 }
 

@@ -35,7 +35,8 @@ constexpr std::array kRemoteValues{
 }  // namespace
 
 void ServeRemoteValues(const std::filesystem::path& dataFolder, Rng& rng) {
-  const auto error = Files::Write(dataFolder / local::LocalRemoteConfig::kServerFile, rng.Pick(kRemoteValues));
+  const auto error =
+      Files::Write(dataFolder / local::LocalRemoteConfig::kServerFile, rng.Pick(kRemoteValues));
   if (error) throw std::system_error(error);
 }
 

@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
   double minutes = 10;
   CLI::App command("Plays Korvel Hunt badly, and checks that nothing breaks.");
   command.add_option("--seed", seed, "The same seed does the same things")->capture_default_str();
-  command.add_option("--minutes", minutes, "How long, in game minutes")->capture_default_str()->check(CLI::PositiveNumber);
+  command.add_option("--minutes", minutes, "How long, in game minutes")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(command, argc, argv);
 
   Monkey monkey(seed);
@@ -19,7 +21,8 @@ int main(int argc, char** argv) {
     monkey.Play(60 * minutes);
   } catch (const std::exception& finding) {
     for (const std::string& line : monkey.Diary()) fmt::print("{}\n", line);
-    fmt::print("FAILED: {}\nTo see it again: {} --seed {} --minutes {}\n", finding.what(), argv[0], seed, minutes);
+    fmt::print("FAILED: {}\nTo see it again: {} --seed {} --minutes {}\n", finding.what(), argv[0], seed,
+               minutes);
     return EXIT_FAILURE;
   }
 

@@ -48,7 +48,8 @@ void Thicken(FT_Library library, FT_Glyph& glyph, float pixels) {
 
 FontBackend::Raster Copy(const FT_BitmapGlyphRec& glyph) {
   const FT_Bitmap& bitmap = glyph.bitmap;
-  FontBackend::Raster raster{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.left, glyph.top};
+  FontBackend::Raster raster{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), glyph.left,
+                             glyph.top};
   for (int y = 0; y < raster.height; ++y) {
     const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
     raster.coverage.insert(raster.coverage.end(), row, row + raster.width);
@@ -68,7 +69,8 @@ struct FreeTypeFonts::Face {
     const auto [entry, isNew] = measured.try_emplace(character);
     if (isNew && handle && FT_Load_Char(handle, character, FT_LOAD_NO_SCALE) == 0) {
       const float units = handle->units_per_EM;
-      entry->second = {handle->glyph->metrics.horiAdvance / units, handle->glyph->metrics.horiBearingY / units};
+      entry->second = {handle->glyph->metrics.horiAdvance / units,
+                       handle->glyph->metrics.horiBearingY / units};
     }
     return entry->second;
   }
@@ -96,7 +98,9 @@ FreeTypeFonts::Face& FreeTypeFonts::FaceOf(Font font) {
   return *face;
 }
 
-float FreeTypeFonts::Advance(Font font, char32_t character) { return FaceOf(font).Measure(character).advance; }
+float FreeTypeFonts::Advance(Font font, char32_t character) {
+  return FaceOf(font).Measure(character).advance;
+}
 
 float FreeTypeFonts::CapitalHeight(Font font) { return FaceOf(font).Measure('H').height; }
 

@@ -29,7 +29,8 @@ void BannerCard::Furnish(SceneObject& layer, std::function<void()> clicked) cons
   const Spot source = strip ? Spot{kLeft, {104, 0}, {250, 30}} : Spot{kMiddle, {0, 4}, {260, 24}};
   const Spot link = strip ? Spot{kRight, {-16, 0}, kLinkSize} : Spot{kMiddle, {0, -46}, kLinkSize};
   AddText(view, "Test ad", title, {Font::Bold, strip ? 17.0f : 24.0f, align}, kGrey);
-  AddText(view, look.network + "  ·  " + look.format, source, {Font::Body, 14, align}, WithAlpha(kGrey, 0.7f));
+  AddText(view, look.network + "  ·  " + look.format, source, {Font::Body, 14, align},
+          WithAlpha(kGrey, 0.7f));
 
   SceneObject& button = AddBox(view, "Visit test ad", link, look.linkBackground).Object();
   AddText(button, "Visit", {.size = kLinkSize}, look.linkStyle, look.linkColor);

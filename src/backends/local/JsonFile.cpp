@@ -18,7 +18,9 @@ std::optional<Json> ReadJsonFile(std::string_view name) {
   if (!text) return std::nullopt;
 
   bool tooDeep = false;
-  const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > kDeepest); };
+  const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+    return !(tooDeep |= depth > kDeepest);
+  };
   Json object = Json::parse(*text, watchDepth, /*allow_exceptions=*/false);
   if (tooDeep || !object.is_object()) return std::nullopt;
   return object;

@@ -41,7 +41,8 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& leaderboar
     if (outcome != Outcome::Succeed || !authenticated_) return result(false);
     Record changed = record_;
     auto& board = changed.scores[leaderboardId];
-    const auto place = std::ranges::find_if(board, [score](const Score& other) { return other.value < score; });
+    const auto place =
+        std::ranges::find_if(board, [score](const Score& other) { return other.value < score; });
     board.insert(place, {score, DateTimeText(Application::LocalNow())});
     board.resize(std::min(board.size(), kScoresKept));
     result(Commit(std::move(changed)));

@@ -30,7 +30,8 @@ void LocalGamesService::ShowLeaderboard() {
   static constexpr Vec2 kRow{560, 52};
   std::vector<Score> scores;
   for (const auto& [id, board] : record_.scores) scores.insert(scores.end(), board.begin(), board.end());
-  if (scores.empty()) return Sheet::Message("Leaderboard", "No score yet. Finish a level to set the first.").Open();
+  if (scores.empty())
+    return Sheet::Message("Leaderboard", "No score yet. Finish a level to set the first.").Open();
 
   const int count = static_cast<int>(scores.size());
   const auto furnish = [&](SceneObject& body, const auto&) {
@@ -62,10 +63,12 @@ void LocalGamesService::ShowAchievements() {
       AddStar(cell, "Star", {kLeft, {16, 0}, {42, 42}}, earned ? kGold : kSlateRaised);
       AddText(cell, listing.title, {kLeft, {74, 13}, {330, 28}}, {Font::Bold, 20, TextAlign::Left},
               earned ? kChalk : kGrey);
-      AddText(cell, listing.description, {kLeft, {74, -14}, {330, 24}}, {Font::Body, 16, TextAlign::Left}, kGrey);
+      AddText(cell, listing.description, {kLeft, {74, -14}, {330, 24}}, {Font::Body, 16, TextAlign::Left},
+              kGrey);
     }
   };
-  const std::string title = fmt::format("Achievements: {} of {}", std::ranges::count_if(listings_, isEarned), count);
+  const std::string title =
+      fmt::format("Achievements: {} of {}", std::ranges::count_if(listings_, isEarned), count);
   Sheet{title, ListSize(count, kColumns, kCell), furnish}.Open();
 }
 

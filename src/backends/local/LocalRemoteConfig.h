@@ -29,7 +29,8 @@ class LocalRemoteConfig : public RemoteConfig {
   T Get(const std::string& key) const {
     for (const Values* values : {&active_, &defaults_}) {
       const auto found = values->find(key);
-      if (found != values->end() && std::holds_alternative<T>(found->second)) return std::get<T>(found->second);
+      if (found != values->end() && std::holds_alternative<T>(found->second))
+        return std::get<T>(found->second);
     }
     return {};
   }

@@ -51,7 +51,8 @@ std::shared_ptr<const ReviewOperation> LocalReview::LaunchReviewFlow(const Revie
     if (!granted || outcome != Outcome::Succeed) launch->error = ReviewError::LaunchFailed;
     if (launch->error != ReviewError::NoError || HasBeenAsked()) return finish();
     SaveStars(0);
-    Sheet{.title = "Enjoying " + Application::ProductName() + "?", .furnish = AddStars, .closed = finish}.Open();
+    Sheet{.title = "Enjoying " + Application::ProductName() + "?", .furnish = AddStars, .closed = finish}
+        .Open();
   });
   return launch;
 }

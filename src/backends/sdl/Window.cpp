@@ -15,17 +15,20 @@ namespace {
 
 // By their place on the keyboard, so that the walking keys lie together in every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_W, Key::W},          {SDL_SCANCODE_A, Key::A},          {SDL_SCANCODE_S, Key::S},
-    {SDL_SCANCODE_D, Key::D},          {SDL_SCANCODE_R, Key::R},          {SDL_SCANCODE_G, Key::G},
-    {SDL_SCANCODE_V, Key::V},          {SDL_SCANCODE_Q, Key::Q},          {SDL_SCANCODE_C, Key::C},
-    {SDL_SCANCODE_X, Key::X},          {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift},
-    {SDL_SCANCODE_SPACE, Key::Space},  {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_W, Key::W},         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_D, Key::D},         {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_G, Key::G},
+    {SDL_SCANCODE_V, Key::V},         {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_C, Key::C},
+    {SDL_SCANCODE_X, Key::X},         {SDL_SCANCODE_LSHIFT, Key::Shift},  {SDL_SCANCODE_RSHIFT, Key::Shift},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
 };
 
 constexpr std::string_view kNoDisplay = "There is no display to open a window on";
-constexpr std::string_view kNoGraphics = "The game needs OpenGL ES 3.0, which this machine's graphics driver does not offer";
+constexpr std::string_view kNoGraphics =
+    "The game needs OpenGL ES 3.0, which this machine's graphics driver does not offer";
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
+}
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 size, Window::Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -138,9 +141,7 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      SetMinimised(false);
-      return Application::SetFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetMinimised(false); return Application::SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // SDL releases the keys itself, but a mouse button let go elsewhere would stay down.
       Input::PostKey(Key::MouseLeft, false);

@@ -89,9 +89,8 @@ void BuildAdsExample() {
   for (const Group& group : kGroups) AddButtons(page, group, tester);
 
   Outlined(AddLabel(page, "Ads example", {kTopLeft, {kMargin, -64}, {264, 64}}, kTitle, TextAlign::Left));
-  Outlined(AddParagraph(
-      page, "Idle timer: 20 seconds.\nBreak timer: 60 seconds.\nNative ads never show.",
-      {kTopLeft, {kMargin, -132}, {264, 130}}, kBody, TextAlign::Left));
+  Outlined(AddParagraph(page, "Idle timer: 20 seconds.\nBreak timer: 60 seconds.\nNative ads never show.",
+                        {kTopLeft, {kMargin, -132}, {264, 130}}, kBody, TextAlign::Left));
   Text& rewards = AddPill(page, "Rewards", {kTopLeft, {kMargin, -280}, {150, 56}}, Icon::Gift, kAmber);
   AdNetworks::OnRewardGiven->Add(&rewards,
                                  [&rewards] { rewards.text = std::to_string(std::stoi(rewards.text) + 1); });

@@ -16,7 +16,8 @@ void PaintCoin(Painter& painter, Vec2 centre, float radius) {
   const Shape star = Shape::Star(centre, 5, radius * 0.44f, radius * 0.2f).Grown(radius * 0.06f);
   painter.Fill(Shape::Circle(centre - Vec2(0, radius * 0.08f), radius), Rgb(0xa85a0e));
   painter.Fill(Shape::Circle(centre, radius), Ink::Vertical(bottom, Rgb(0xf7a21e), top, Rgb(0xffe27a)));
-  painter.Fill(Shape::Circle(centre, radius * 0.74f), Ink::Vertical(bottom, Rgb(0xf5ac2a), top, Rgb(0xdd8412)));
+  painter.Fill(Shape::Circle(centre, radius * 0.74f),
+               Ink::Vertical(bottom, Rgb(0xf5ac2a), top, Rgb(0xdd8412)));
   painter.Fill(star.Moved({0, -radius * 0.06f}), Rgb(0xb8660e));
   painter.Fill(star, Rgb(0xffeca0));
 }
@@ -27,8 +28,10 @@ void PaintCoinStack(Painter& painter, Vec2 foot, int coins) {
   for (int i = 0; i < coins; ++i) {
     const Vec2 under = foot + Vec2(i % 2 * 2, i * kThickness);
     const Vec2 over = under + Vec2(0, kThickness - 2);
-    const Shape side = Shape::Ellipse(under, kFace) | Shape::Box(under - Vec2(kFace.x, 0), over + Vec2(kFace.x, 0));
-    painter.Fill(side, Ink::Linear(under - Vec2(kFace.x, 0), Rgb(0xe8921a), under + Vec2(kFace.x, 0), Rgb(0xa85a0e)));
+    const Shape side =
+        Shape::Ellipse(under, kFace) | Shape::Box(under - Vec2(kFace.x, 0), over + Vec2(kFace.x, 0));
+    painter.Fill(
+        side, Ink::Linear(under - Vec2(kFace.x, 0), Rgb(0xe8921a), under + Vec2(kFace.x, 0), Rgb(0xa85a0e)));
     painter.Fill(Shape::Ellipse(over, kFace), Rgb(0xffd55e));
     painter.Fill(Shape::Ellipse(over, kFace * 0.68f), Rgb(0xf5ac2a));
   }
@@ -52,8 +55,8 @@ const Sprite& IconSprite(Icon icon) {
   static const auto kSprites = [] {
     std::array<Sprite, static_cast<size_t>(Icon::Count)> sprites;
     for (size_t i = 0; i < sprites.size(); ++i) {
-      const auto texture =
-          Paint({100, 100}, kPixelsPerUnit, [i](Painter& painter) { PaintIcon(painter, static_cast<Icon>(i)); });
+      const auto texture = Paint({100, 100}, kPixelsPerUnit,
+                                 [i](Painter& painter) { PaintIcon(painter, static_cast<Icon>(i)); });
       texture->mipmaps = true;
       sprites[i] = {texture};
     }

@@ -63,10 +63,10 @@ SceneObject& AddScreen(SceneObject& parent, std::string name, Backdrop backdrop)
       break;
     case Backdrop::Dim: Cover(screen, {}, WithAlpha(kNight, 0.72f)); break;
     case Backdrop::Forest: {
-Image& picture = Cover(screen, surfaces::Forest());
-picture.crops = picture.hidesAllBelow = true;
-break;
-}
+      Image& picture = Cover(screen, surfaces::Forest());
+      picture.crops = picture.hidesAllBelow = true;
+      break;
+    }
   }
   return screen;
 }
@@ -81,12 +81,14 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Place place, PanelS
 SceneObject& AddPopup(SceneObject& screen, std::string title, Vec2 size, Action onClose) {
   constexpr float kCloseSize = 56;
   SceneObject& card = AddPanel(screen, "Card", {kCentre, {0, 0}, size});
-  SceneObject& header = AddImage(card, "Header", {kTop, {0, 0}, {0, kPopupHeader}}, surfaces::PopupHeader()).Object();
+  SceneObject& header =
+      AddImage(card, "Header", {kTop, {0, 0}, {0, kPopupHeader}}, surfaces::PopupHeader()).Object();
   const float titleWidth = size.x - 2 * (onClose ? kCloseSize + kMargin : kMargin);
   AddLabel(header, std::move(title), {kCentre, {0, 0}, {titleWidth, 0}}, kTitle).style.size = 38;
   if (onClose) {
     const Place corner{kMidRight, {-kGap, 0}, Vec2(kCloseSize)};
-    PressedByEscape(AddIconButton(header, "Close", Icon::Close, corner, std::move(onClose), ButtonStyle::Glass));
+    PressedByEscape(
+        AddIconButton(header, "Close", Icon::Close, corner, std::move(onClose), ButtonStyle::Glass));
   }
   return card;
 }
@@ -161,13 +163,15 @@ Text& AddPill(SceneObject& parent, std::string name, Place place, Icon icon, Col
   SceneObject& pill = AddPanel(parent, std::move(name), place, PanelStyle::Glass);
   const float iconSize = place.size.y * 0.66f;
   AddIcon(pill, icon, {kMidLeft, {kInset, 0}, Vec2(iconSize)}, iconColor);
-  return AddLabel(pill, "0", {kMidRight, {-kInset, 0}, {place.size.x - iconSize - 2.5f * kInset, 0}}, kNumber);
+  return AddLabel(pill, "0", {kMidRight, {-kInset, 0}, {place.size.x - iconSize - 2.5f * kInset, 0}},
+                  kNumber);
 }
 
 Text& AddCoinPill(SceneObject& parent, Place place) { return AddPill(parent, "Coins", place, Icon::Coin); }
 
 Image& AddProgressBar(SceneObject& parent, std::string name, Place place, Color color) {
-  SceneObject& track = AddImage(parent, std::move(name), place, surfaces::Capsule(), WithAlpha(kNight, 0.8f)).Object();
+  SceneObject& track =
+      AddImage(parent, std::move(name), place, surfaces::Capsule(), WithAlpha(kNight, 0.8f)).Object();
   Image& fill = AddImage(track, "Fill", {}, surfaces::Bar(), color);
   fill.Object().Get<UiRect>()->Stretch({2, 2});
   return fill;

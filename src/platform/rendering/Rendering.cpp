@@ -47,16 +47,16 @@ FramePlan Rendering::PlanFrame() {
   FramePlan frame{Screen::Size(), Quality::Level() == QualityLevel::High,
                   static_cast<float>(Time::SinceSceneLoad())};
   if (*uiPainter) (*uiPainter)(nullptr, frame.overlay);
-// From the top down, so that a scene behind an opaque screen is not even planned.
-bool hidden = frame.overlay.hidesAllBelow;
-const std::vector<const Camera*> cameras = CamerasToDraw();
-for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
-if (hidden && !(*camera)->targetTexture) continue;
-PlannedView& view = frame.views.emplace_back(ViewPlanner::Plan(**camera));
-if (*uiPainter) (*uiPainter)(*camera, view.ui);
-hidden |= view.ui.hidesAllBelow;
-}
-std::ranges::reverse(frame.views);
+  // From the top down, so that a scene behind an opaque screen is not even planned.
+  bool hidden = frame.overlay.hidesAllBelow;
+  const std::vector<const Camera*> cameras = CamerasToDraw();
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (hidden && !(*camera)->targetTexture) continue;
+    PlannedView& view = frame.views.emplace_back(ViewPlanner::Plan(**camera));
+    if (*uiPainter) (*uiPainter)(*camera, view.ui);
+    hidden |= view.ui.hidesAllBelow;
+  }
+  std::ranges::reverse(frame.views);
   return frame;
 }
 

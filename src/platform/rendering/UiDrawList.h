@@ -42,9 +42,9 @@ class UiDrawList {
   void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
 
   /// It covers the whole screen opaquely, so nothing under it need be drawn.
-bool hidesAllBelow = false;
+  bool hidesAllBelow = false;
 
-const std::vector<UiVertex>& Vertices() const { return vertices_; }
+  const std::vector<UiVertex>& Vertices() const { return vertices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
 
  private:

@@ -35,13 +35,14 @@ void DrawSliced(UiBrush& brush, const Rect& inside, const Sprite& sprite, Color 
 
 void Image::Draw(UiBrush& brush, const Rect& area) {
   if (hidesAllBelow) brush.DropAllBelow();
-const Vec2 filled{Clamp01(fillAmount), 1};
+  const Vec2 filled{Clamp01(fillAmount), 1};
   Rect shown = sprite && preserveAspect ? Fitted(area, PixelSize(sprite)) : area;
   shown.max = shown.At(filled);
   if (sprite.border > 0) {
     DrawSliced(brush, shown, sprite, DrawnColor());
   } else {
-    const Rect part = sprite && crops ? Fitted(UiBrush::kWhole, area.Size() / PixelSize(sprite)) : UiBrush::kWhole;
-brush.Fill(shown, DrawnColor(), sprite.texture, {part.min, part.At(filled)});
+    const Rect part =
+        sprite && crops ? Fitted(UiBrush::kWhole, area.Size() / PixelSize(sprite)) : UiBrush::kWhole;
+    brush.Fill(shown, DrawnColor(), sprite.texture, {part.min, part.At(filled)});
   }
 }

@@ -11,10 +11,10 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Fits the sprite inside the rectangle instead of stretching it.
   bool preserveAspect = false;
-/// Covers the rectangle with the middle of the sprite instead of stretching it.
-bool crops = false;
-/// A promise that it fills the screen and is opaque: whatever lies under it is then not drawn.
-bool hidesAllBelow = false;
+  /// Covers the rectangle with the middle of the sprite instead of stretching it.
+  bool crops = false;
+  /// A promise that it fills the screen and is opaque: whatever lies under it is then not drawn.
+  bool hidesAllBelow = false;
 
   void Draw(UiBrush& brush, const Rect& area) override;
 };

@@ -36,7 +36,8 @@ std::u32string DecodeUtf8(std::string_view bytes) {
     for (; missing > 0 && i < bytes.size() && (bytes[i] & 0xc0) == 0x80; --missing) {
       character = character << 6 | (bytes[i++] & 0x3f);
     }
-    text += missing == 0 && character >= kLeast[ones - 1] && character <= kGreatest ? character : kReplacement;
+    text +=
+        missing == 0 && character >= kLeast[ones - 1] && character <= kGreatest ? character : kReplacement;
   }
   return text;
 }
@@ -76,18 +77,19 @@ struct Ruler {
       }
     }
     return lines;
-}
+  }
 
-/// As few lines as `Break` gives, but as even as they can be: centred text looks lame with one word left over.
-std::vector<std::u32string_view> BreakEvenly(std::u32string_view text, float limit) const {
-auto lines = Break(text, limit);
-for (float narrower = limit - 1; lines.size() > 1 && narrower > limit / 2; --narrower) {
-auto tighter = Break(text, narrower);
-if (tighter.size() > lines.size()) break;
-lines = std::move(tighter);
-}
-return lines;
-}
+  /// As few lines as `Break` gives, but as even as they can be: centred text looks lame with one word left
+  /// over.
+  std::vector<std::u32string_view> BreakEvenly(std::u32string_view text, float limit) const {
+    auto lines = Break(text, limit);
+    for (float narrower = limit - 1; lines.size() > 1 && narrower > limit / 2; --narrower) {
+      auto tighter = Break(text, narrower);
+      if (tighter.size() > lines.size()) break;
+      lines = std::move(tighter);
+    }
+    return lines;
+  }
 };
 
 struct Block {
@@ -99,11 +101,12 @@ struct Block {
 Block Fit(const Ruler& ruler, std::u32string_view text, const TextStyle& style, Vec2 room) {
   for (float size = style.size;; size *= kShrinkStep) {
     const float limit = style.wrap ? room.x / size : INFINITY;
-const bool evenly = style.wrap && style.align == TextAlign::Centre;
-const auto lines = evenly ? ruler.BreakEvenly(text, limit) : ruler.Break(text, limit);
+    const bool evenly = style.wrap && style.align == TextAlign::Centre;
+    const auto lines = evenly ? ruler.BreakEvenly(text, limit) : ruler.Break(text, limit);
     const float height = (lines.size() - 1) * style.lineSpacing + ruler.fonts.CapitalHeight(style.font);
-    const bool fits = height * size <= room.y &&
-                      std::ranges::all_of(lines, [&](auto line) { return ruler.Width(line) * size <= room.x; });
+    const bool fits = height * size <= room.y && std::ranges::all_of(lines, [&](auto line) {
+                        return ruler.Width(line) * size <= room.x;
+                      });
     if (fits || size <= style.size * kSmallestFit) return {lines, size};
   }
 }

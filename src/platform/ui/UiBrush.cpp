@@ -8,7 +8,8 @@ void UiBrush::SetFrame(const Frame& frame) {
   // Whole pixels keep text and thin lines sharp, but would make a turning or growing element shiver.
   constexpr float kTolerance = 1e-4f;
   const float scale = Canvas::ScaleFactor();
-  onPixelGrid_ = glm::distance(frame.right, Vec2(scale, 0)) + glm::distance(frame.up, Vec2(0, scale)) < kTolerance;
+  onPixelGrid_ =
+      glm::distance(frame.right, Vec2(scale, 0)) + glm::distance(frame.up, Vec2(0, scale)) < kTolerance;
   frame_ = frame;
   if (onPixelGrid_) frame_.origin = glm::round(frame.origin);
 }
@@ -37,7 +38,8 @@ void UiBrush::Fill(const Rect& area, Color color, const std::shared_ptr<const Te
 }
 
 bool UiBrush::Batch::Covers(const Rect& area) const {
-  return bounds.Overlaps(area) && std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Overlaps(area); });
+  return bounds.Overlaps(area) &&
+         std::ranges::any_of(covered, [&](const Rect& rect) { return rect.Overlaps(area); });
 }
 
 UiBrush::Batch& UiBrush::BatchFor(const std::shared_ptr<const Texture>& texture, const Rect& bounds) {
@@ -51,12 +53,12 @@ UiBrush::Batch& UiBrush::BatchFor(const std::shared_ptr<const Texture>& texture,
 }
 
 void UiBrush::DropAllBelow() {
-batches_.clear();
-hidesAllBelow_ = true;
+  batches_.clear();
+  hidesAllBelow_ = true;
 }
 
 void UiBrush::WriteTo(UiDrawList& list) const {
-list.hidesAllBelow = hidesAllBelow_;
+  list.hidesAllBelow = hidesAllBelow_;
   for (const Batch& batch : batches_) {
     list.Use(batch.texture, batch.clip);
     for (auto corner = batch.corners.begin(); corner != batch.corners.end(); corner += 4) {

@@ -31,8 +31,8 @@ class UiBrush {
   void Fill(const Rect& area, Color color, const std::shared_ptr<const Texture>& texture = nullptr,
             const Rect& part = kWhole);
   /// For a graphic that is about to cover the screen.
-void DropAllBelow();
-void WriteTo(UiDrawList& list) const;
+  void DropAllBelow();
+  void WriteTo(UiDrawList& list) const;
 
  private:
   struct Batch {
@@ -50,6 +50,6 @@ void WriteTo(UiDrawList& list) const;
 
   Frame frame_;
   bool onPixelGrid_ = false;
-bool hidesAllBelow_ = false;
+  bool hidesAllBelow_ = false;
   std::vector<Batch> batches_;
 };

@@ -48,7 +48,8 @@ void UiRect::Place() {
 }
 
 Rect UiRect::ParentRect() const {
-  for (auto ancestor = Object().Parent(); ancestor && !ancestor->Get<Canvas>(); ancestor = ancestor->Parent()) {
+  for (auto ancestor = Object().Parent(); ancestor && !ancestor->Get<Canvas>();
+       ancestor = ancestor->Parent()) {
     if (const auto rect = ancestor->Get<UiRect>()) return rect->local_;
   }
   return {Canvas::Size() * -0.5f, Canvas::Size() * 0.5f};

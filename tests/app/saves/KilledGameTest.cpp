@@ -47,7 +47,8 @@ class KilledGame : public GameTest {
     Scenes::Load(content::kFirstScene);
     Frames();
     int worth = 0;
-    for (const auto& weapon : Hub().weaponsData) worth += !weapon->isFree && weapon->IsUnlocked() ? weapon->coinsPrice : 0;
+    for (const auto& weapon : Hub().weaponsData)
+      worth += !weapon->isFree && weapon->IsUnlocked() ? weapon->coinsPrice : 0;
     return worth;
   }
 };

@@ -18,7 +18,8 @@ TEST(Painter, CoversEachShapesTrueArea) {
       {square.Moved({-40, 60}), 400},
   };
   for (const auto& [shape, area] : cases) {
-    const auto texture = Paint({100, 100}, 2, [shape = shape](Painter& painter) { painter.Fill(shape, kWhite); });
+    const auto texture =
+        Paint({100, 100}, 2, [shape = shape](Painter& painter) { painter.Fill(shape, kWhite); });
     float covered = 0;
     for (const Rgba8 pixel : texture->Pixels().pixels) covered += pixel.a / 255.0f / 4;
     EXPECT_NEAR(covered, area, area * 0.01f);

@@ -13,9 +13,10 @@ using namespace content;
 using synth::kRate;
 using synth::Wave;
 
-constexpr Sound kLoops[] = {Sound::ServoLoop,      Sound::WalkLoop,       Sound::RunLoop,         Sound::CrouchLoop,
-                            Sound::AlpineAmbience, Sound::ForestAmbience, Sound::SavannaAmbience, Sound::SnowAmbience,
-                            Sound::NightAmbience,  Sound::MenuMusic1,     Sound::MenuMusic2,      Sound::LevelMusic,
+constexpr Sound kLoops[] = {Sound::ServoLoop,       Sound::WalkLoop,       Sound::RunLoop,
+                            Sound::CrouchLoop,      Sound::AlpineAmbience, Sound::ForestAmbience,
+                            Sound::SavannaAmbience, Sound::SnowAmbience,   Sound::NightAmbience,
+                            Sound::MenuMusic1,      Sound::MenuMusic2,     Sound::LevelMusic,
                             Sound::KillXMusic};
 
 Wave FirstChannel(const AudioClip& clip) {
@@ -35,7 +36,8 @@ float Decibels(const Wave& wave, size_t from, size_t count) {
 float Loudness(const Wave& wave) {
   const size_t moment = synth::SamplesIn(0.1f);
   float loudest = -200;
-  for (size_t at = 0; at + moment <= wave.size(); at += moment / 4) loudest = std::max(loudest, Decibels(wave, at, moment));
+  for (size_t at = 0; at + moment <= wave.size(); at += moment / 4)
+    loudest = std::max(loudest, Decibels(wave, at, moment));
   return loudest;
 }
 
@@ -44,16 +46,19 @@ float Bend(const Wave& wave, size_t at) { return std::abs(wave[at - 1] - 2 * wav
 
 double StrengthAt(const Wave& wave, float hz) {
   std::complex<double> sum;
-  for (size_t i = 0; i < wave.size(); ++i) sum += std::polar<double>(1, synth::kTurn * hz / kRate * double(i)) * double{wave[i]};
+  for (size_t i = 0; i < wave.size(); ++i)
+    sum += std::polar<double>(1, synth::kTurn * hz / kRate * double(i)) * double{wave[i]};
   return std::abs(sum);
 }
 
 }  // namespace
 
 TEST(SoundsTest, EverySoundIsAudibleCleanAndItsOwn) {
-  for (int sound = 0; sound <= static_cast<int>(Sound::Click); ++sound) EXPECT_NO_THROW(ClipOf(Sound{sound})) << sound;
+  for (int sound = 0; sound <= static_cast<int>(Sound::Click); ++sound)
+    EXPECT_NO_THROW(ClipOf(Sound{sound})) << sound;
   for (int family = 0; family <= static_cast<int>(Family::Bird); ++family) {
-    for (const Call call : {Call::Hit, Call::Attack, Call::Death}) EXPECT_NO_THROW(CallOf(Family{family}, call));
+    for (const Call call : {Call::Hit, Call::Attack, Call::Death})
+      EXPECT_NO_THROW(CallOf(Family{family}, call));
   }
 
   std::set<float> fingerprints;
@@ -84,7 +89,8 @@ TEST(SoundsTest, LoopsHaveNoSeam) {
     // Nor a hole: it is as loud across the seam as at the quietest of the other places.
     const size_t stretch = synth::SamplesIn(0.8f);
     float quietest = 0;
-    for (size_t at = 0; at + stretch <= seam; at += stretch / 2) quietest = std::min(quietest, Decibels(wave, at, stretch));
+    for (size_t at = 0; at + stretch <= seam; at += stretch / 2)
+      quietest = std::min(quietest, Decibels(wave, at, stretch));
     if (stretch <= seam) {
       EXPECT_GT(Decibels(wave, seam - stretch / 2, stretch), quietest - 4);
     }
@@ -107,7 +113,8 @@ TEST(SoundsTest, TheBandIsInTune) {
     for (const float hz : {110.0f, 329.6f, 987.8f}) {
       Rng rng(1);
       const Wave note = synth::Play(instrument, hz, 1, rng);
-      const double stray = std::max(StrengthAt(note, hz * kQuarterOfASemitone), StrengthAt(note, hz / kQuarterOfASemitone));
+      const double stray =
+          std::max(StrengthAt(note, hz * kQuarterOfASemitone), StrengthAt(note, hz / kQuarterOfASemitone));
       EXPECT_GT(StrengthAt(note, hz), 1.5 * stray) << static_cast<int>(instrument) << " at " << hz;
     }
   }

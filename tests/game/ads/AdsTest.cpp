@@ -53,7 +53,8 @@ std::string AdsTest::OnScreen() {
 std::vector<std::string> AdsTest::Banners() {
   std::vector<std::string> names;
   for (const Canvas* canvas : Canvas::InDrawingOrder()) {
-    if (canvas->sortingOrder == static_cast<int>(local::Level::Banner)) names.push_back(canvas->Object().Name());
+    if (canvas->sortingOrder == static_cast<int>(local::Level::Banner))
+      names.push_back(canvas->Object().Name());
   }
   return names;
 }

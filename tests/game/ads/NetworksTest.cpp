@@ -14,12 +14,14 @@ TEST_F(NetworksTest, TheFirstAdsAreRequestedAsFarAsTheSwitchesAllow) {
       {"{}", "app-open banner rectangle static rewarded "},
       {R"({"show_all_ads": false})", "rewarded "},
       {R"({"show_app_open": false, "show_rectangle": false})", "banner static rewarded "},
-      {R"({"show_all_ads": false, "enable_remote_switches": false})", "app-open banner rectangle static rewarded "},
+      {R"({"show_all_ads": false, "enable_remote_switches": false})",
+       "app-open banner rectangle static rewarded "},
   };
   for (const auto& [json, expected] : cases) {
     Launch(json);
     std::string requested;
-    for (const std::string format : {"app-open", "banner", "rectangle", "interstitial", "static", "rewarded", "native"}) {
+    for (const std::string format :
+         {"app-open", "banner", "rectangle", "interstitial", "static", "rewarded", "native"}) {
       const int count = Requests("admob-google-" + format);
       if (count > 0) requested += format + " ";
       EXPECT_EQ(Requests("max-google-" + format), format == "static" ? 0 : count) << format;
@@ -74,7 +76,8 @@ TEST_F(NetworksTest, AnAmazonBuildReadsItsOwnValuesAndNeverShowsAnAppOpenAd) {
   changeSettings = [](AdSettings& ads) { ads.targetPlatform = TargetPlatform::AMAZON; };
   for (const bool remote : {true, false}) {
     Launch(fmt::format(R"({{"enable_remote_switches_amazon": {}, "show_all_ads": false,
-                            "banner_order_amazon": "applovin"}})", remote));
+                            "banner_order_amazon": "applovin"}})",
+                       remote));
     EXPECT_EQ(Requests("max-amazon-banner") + Requests("admob-google-banner"), 2);
     Ads().ShowBannerSimpleAd(true);
     EXPECT_THAT(Banners(), ElementsAre(remote ? "AppLovin MAX Banner" : "AdMob Banner"));
@@ -151,8 +154,9 @@ TEST_F(NetworksTest, OnlyAdmobHasANativeOverlay) {
 }
 
 TEST_F(NetworksTest, AfterAFullScreenAdComingBackBringsNoAppOpenAdUntilTheCooldownIsOver) {
-  const std::pair<void (AdNetworks::*)(), float> cases[] = {
-      {&AdNetworks::ShowAppOpenAd, 30}, {&AdNetworks::ShowInterstitialAdPause, 30}, {&AdNetworks::ShowRewardedAd, 50}};
+  const std::pair<void (AdNetworks::*)(), float> cases[] = {{&AdNetworks::ShowAppOpenAd, 30},
+                                                            {&AdNetworks::ShowInterstitialAdPause, 30},
+                                                            {&AdNetworks::ShowRewardedAd, 50}};
   for (const auto& [show, cooldown] : cases) {
     Launch();
     (Ads().*show)();
@@ -198,9 +202,10 @@ TEST_F(NetworksTest, EachOfMaxsImpressionsIsReportedOnceAndNoneOfAdmobs) {
   Run(4);
   const auto events = AnalyticsEvents("ad_impression");
   ASSERT_EQ(events.size(), 1);
-  EXPECT_EQ(events[0].dump(),
-            R"({"ad_platform":"AppLovin","ad_source":"Local test ads","ad_unit_name":"sample-max-google-rewarded",)"
-            R"("ad_format":"REWARDED","value":0.012,"currency":"USD"})");
+  EXPECT_EQ(
+      events[0].dump(),
+      R"({"ad_platform":"AppLovin","ad_source":"Local test ads","ad_unit_name":"sample-max-google-rewarded",)"
+      R"("ad_format":"REWARDED","value":0.012,"currency":"USD"})");
 }
 
 TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
@@ -226,8 +231,9 @@ TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
     EXPECT_EQ(Logged(line), 1) << button;
   }
 
-  const std::pair<const char*, size_t> bannersAfter[] = {{"Show banner", 1}, {"Show rectangle", 2}, {"Show native", 2},
-                                                         {"Hide native", 2}, {"Hide banner", 1},    {"Hide rectangle", 0}};
+  const std::pair<const char*, size_t> bannersAfter[] = {{"Show banner", 1}, {"Show rectangle", 2},
+                                                         {"Show native", 2}, {"Hide native", 2},
+                                                         {"Hide banner", 1}, {"Hide rectangle", 0}};
   for (const auto& [button, count] : bannersAfter) {
     Press(button);
     EXPECT_EQ(Banners().size(), count) << button;

@@ -59,8 +59,9 @@ TEST_F(RewardedTest, AdmobsCallbacksFromOtherThreadsReachTheMainThreadInOrder) {
   EXPECT_EQ(rewards, 0);
   EXPECT_THAT(log, IsEmpty());
   Frames();
-  EXPECT_THAT(log, ElementsAre("(AdNetworks) ADMOB: Rewarded_Admob OnUserEarnedReward: 1",
-                               "AdNetworks App state is: Foreground", "(AdNetworks) ADMOB: Rewarded_Admob: Closed"));
+  EXPECT_THAT(
+      log, ElementsAre("(AdNetworks) ADMOB: Rewarded_Admob OnUserEarnedReward: 1",
+                       "AdNetworks App state is: Foreground", "(AdNetworks) ADMOB: Rewarded_Admob: Closed"));
   EXPECT_EQ(rewardedOn, std::this_thread::get_id());
 }
 

@@ -23,11 +23,14 @@ TEST_F(StartTest, TheStartEventComesExactlyOnceHoweverTheFetchEnds) {
   };
   const Case cases[] = {
       {"success", Step::Fetch, Outcome::Succeed, 1, 1.2f, "fresh", "Remote data loaded and ready for use."},
-      {"failure", Step::Fetch, Outcome::Fail, 1, 1, "admob,applovin", "unsuccessful\nLastFetchStatus: Failure"},
+      {"failure", Step::Fetch, Outcome::Fail, 1, 1, "admob,applovin",
+       "unsuccessful\nLastFetchStatus: Failure"},
       {"unfinished", Step::Fetch, Outcome::Abandon, 1, 1, "admob,applovin", "Retrieval hasn't finished."},
       {"timeout", Step::Fetch, Outcome::Hang, 1, 10, "earlier", "Remote Value of show_banner => True"},
-      {"late fetch", Step::Fetch, Outcome::Succeed, 12, 10, "earlier", "Remote Value of banner_order => earlier"},
-      {"late activation", Step::Activate, Outcome::Succeed, 12, 10, "earlier", "Remote Value of placements => {}"},
+      {"late fetch", Step::Fetch, Outcome::Succeed, 12, 10, "earlier",
+       "Remote Value of banner_order => earlier"},
+      {"late activation", Step::Activate, Outcome::Succeed, 12, 10, "earlier",
+       "Remote Value of placements => {}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,8 +83,9 @@ TEST_F(StartTest, WithoutAnAnswerToTheProbeTheDefaultsSettleAfterEveryFirstFrame
 }
 
 TEST_F(StartTest, AGarbledFileIsAFailedFetchAndAWrongKindTakesItsDefault) {
-  for (const std::string& garbled : {std::string(R"({"show_banner": fal)"), std::string("[1]"), std::string(),
-                                     R"({"placements":)" + std::string(50000, '[') + std::string(50000, ']') + "}"}) {
+  for (const std::string& garbled :
+       {std::string(R"({"show_banner": fal)"), std::string("[1]"), std::string(),
+        R"({"placements":)" + std::string(50000, '[') + std::string(50000, ']') + "}"}) {
     Launch(garbled);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Logged("LastFetchStatus: Failure"), 1);

@@ -127,7 +127,8 @@ TEST_F(SocialTest, WithoutTheServiceNothingIsReportedAndTheButtonsOfferItsApp) {
   EXPECT_EQ(Logged("SocialManager:"), 0);
   Press("Achievements");
   Press("Install");
-  EXPECT_THAT(HeadlessHost::Current().openedLinks, testing::ElementsAre(testing::StartsWith("market://details?id=")));
+  EXPECT_THAT(HeadlessHost::Current().openedLinks,
+              testing::ElementsAre(testing::StartsWith("market://details?id=")));
 }
 
 TEST_F(SocialTest, TheStoreLinksFollowTheDeviceAndTheTarget) {
@@ -177,7 +178,8 @@ TEST_F(SocialTest, AnalyticsEventsReachTheFileUnchanged) {
   analytics->NewProgressionEvent(ProgressionStatus::Fail, "a", "b", "c");
   analytics->NewResourceEvent(ResourceFlow::Sink, "Coins", 500, "Weapon", "Bow");
   EXPECT_EQ(AnalyticsEvents("design").back().dump(), R"({"id":"Stalk","value":2.5})");
-  EXPECT_EQ(AnalyticsEvents("progression").back().dump(), R"({"status":"fail","first":"a","second":"b","third":"c"})");
+  EXPECT_EQ(AnalyticsEvents("progression").back().dump(),
+            R"({"status":"fail","first":"a","second":"b","third":"c"})");
   EXPECT_EQ(AnalyticsEvents("resource").back().dump(),
             R"({"flow":"sink","currency":"Coins","amount":500.0,"itemType":"Weapon","itemId":"Bow"})");
 }
@@ -189,7 +191,8 @@ TEST_F(SocialTest, TheFirstLoadingScreenAsksTwiceForAnAppOpenAdButThePlayerSeesO
   EXPECT_EQ(Logged("App state is: Background"), 1);
   EXPECT_EQ(Prefs::GetInt("idleTime_SHOWCOUNTER"), 1);
 
-  // Once a level has been seen, loading screens end with the main menu's placement, except over the level list.
+  // Once a level has been seen, loading screens end with the main menu's placement, except over the level
+  // list.
   KorvelRemoteAds::AdNetworks::Instance()->dynamicAd.mainMenu.enabled = true;
   EnterLevel(0);
   EXPECT_EQ(Prefs::GetInt("main_menu_SHOWCOUNTER"), 1);

@@ -28,7 +28,8 @@ TEST_F(Scene, ComponentsAreCreatedDepthFirstOnceAllIsBuilt) {
     root.Add<Probe>(&diary).onCreate = [&] { hidden->SetActive(false); };
     EXPECT_THAT(diary, IsEmpty());
   });
-  EXPECT_THAT(Read(), ElementsAre("root create", "root enable", "inner create", "inner enable", "second create"));
+  EXPECT_THAT(Read(),
+              ElementsAre("root create", "root enable", "inner create", "inner enable", "second create"));
   Frames();
   EXPECT_THAT(Read(), ElementsAre("root first", "inner first", "root frame", "inner frame"));
   hidden->SetActive(true);

@@ -15,7 +15,8 @@ class UiTest : public EngineTest {
   }
 
   /// `offset` is from the middle of `parent`.
-  static SceneObject& Element(SceneObject& parent, std::string name, Vec2 offset = {0, 0}, Vec2 size = {100, 100}) {
+  static SceneObject& Element(SceneObject& parent, std::string name, Vec2 offset = {0, 0},
+                              Vec2 size = {100, 100}) {
     SceneObject& object = parent.AddChild(std::move(name), {offset, 0});
     UiRect& rect = object.Add<UiRect>();
     rect.size = size;

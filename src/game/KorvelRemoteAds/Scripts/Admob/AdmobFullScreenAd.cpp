@@ -7,7 +7,8 @@ namespace KorvelRemoteAds {
 
 void AdmobFullScreenAd::Load(admob::Format format, const std::string& unitId) {
   Release();
-  AdmobSdk().LoadFullScreen(format, unitId, Queued(owner_, [this](auto ad, auto error) { Receive(ad, error); }));
+  AdmobSdk().LoadFullScreen(format, unitId,
+                            Queued(owner_, [this](auto ad, auto error) { Receive(ad, error); }));
 }
 
 void AdmobFullScreenAd::Receive(std::shared_ptr<admob::FullScreenAd> ad, const admob::MaybeError& error) {

@@ -30,7 +30,8 @@ void AppLovinInterstitial::OnEnable() {
   on.loadFailed.Add(this, [](const auto& error) {
     Report("Interstitial ad is ((( NOT ready ))) for you to show.\n " + error.adLoadFailureInfo);
   });
-  on.displayed.Add(this, [](const auto& ad) { Report("Interstitial is being shown from " + ad.networkName + "."); });
+  on.displayed.Add(
+      this, [](const auto& ad) { Report("Interstitial is being shown from " + ad.networkName + "."); });
   on.hidden.Add(this, [this](const auto&) {
     Report("Interstitial ad closed.");
     FollowClosedAd();

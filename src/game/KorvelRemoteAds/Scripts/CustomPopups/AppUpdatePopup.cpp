@@ -13,8 +13,8 @@ enum Field : size_t { kFlag, kTitle, kInfo, kLink, kFieldCount };
 }  // namespace
 
 void AppUpdatePopup::OnEnable() {
-  FirebaseRemoteConfigManager::OnRemoteConfigFetchCompleted->Add(this,
-                                                                 &AppUpdatePopup::OnRemoteConfigFetchCompleted);
+  FirebaseRemoteConfigManager::OnRemoteConfigFetchCompleted->Add(
+      this, &AppUpdatePopup::OnRemoteConfigFetchCompleted);
 }
 
 void AppUpdatePopup::OnDisable() { FirebaseRemoteConfigManager::OnRemoteConfigFetchCompleted->Remove(this); }
