@@ -1,5 +1,6 @@
 // Draws small scenes through the real graphics driver, and looks at the pixels.
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "platform/core/Log.h"
 #include "platform/rendering/Camera.h"
@@ -63,7 +64,15 @@ class PictureTest : public testing::Test {
   }
   Color Seen(Vec3 point) const { return Pixel(camera.WorldToScreen(point)); }
 
-  Studio studio{Vec2(kSize)};
+  static Studio OpenStudio() {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa never frees some tables that it sets up, and they count as leaks once SDL has unloaded it.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
+    return Studio(Vec2(kSize));
+  }
+
+  Studio studio = OpenStudio();
   Camera& camera = Studio::AddCamera(kZero, kForward, 90);
 
  private:

@@ -85,19 +85,22 @@ TEST_F(Saves, AProcessKilledWhileItSavesLeavesOneWholeSave) {
   for (int round = 0; round < 60; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) {
+    for (int saves = 0; child == 0; ++saves) {
+      // Waits here for the parent, so that even on a busy machine the kill falls among the saves.
+      if (saves == 1) raise(SIGSTOP);
       Prefs::SetInt("weapons", Prefs::GetInt("weapons") + 1);
       SaveCoins(Prefs::GetInt("coins") - 1);
     }
+    waitpid(child, nullptr, WUNTRACED);
+    kill(child, SIGCONT);
     usleep(rng.Range(0, 10'000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
     Restart();
-    ASSERT_TRUE(Prefs::Has("coins"));
+    ASSERT_GT(Prefs::GetInt("weapons"), round);
     ASSERT_EQ(Prefs::GetInt("coins"), -Prefs::GetInt("weapons"));
   }
-  EXPECT_GT(Prefs::GetInt("weapons"), 0);
   EXPECT_EQ(Logged("prefs.json"), 0);
 }
 
