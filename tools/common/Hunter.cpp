@@ -21,6 +21,8 @@ constexpr float kTurnPerSensitivity = 0.5f * 2.25f;
 constexpr float kPaceSeconds = 0.25f;
 /// The sights come up within this many degrees of the quarry, and go down beyond twice that.
 constexpr float kAimWithin = 8;
+/// A hunt begins with a look at the field, while the weapon comes up.
+constexpr float kSecondsForBearings = 1.3f;
 constexpr float kSecondsToSettle = 0.35f;
 constexpr float kFireWithin = 0.08f;
 /// How long a hidden quarry is waited for.
@@ -47,8 +49,12 @@ void Hunter::Step(float seconds) {
   if (weapon_) CountShots(*weapon_);
   const auto weapon = WeaponInHand();
   if (!weapon) return LetGo();
-  if (weapon_.Get() != weapon.Get()) roundsLoaded_ = weapon->currentammo;
-  weapon_ = weapon;
+  if (weapon_.Get() != weapon.Get()) {
+    weapon_ = weapon;
+    roundsLoaded_ = weapon->currentammo;
+    readyAt_ = Time::Real() + kSecondsForBearings;
+  }
+  if (Time::Real() < readyAt_) return;
   holding_ = true;
 
   const SceneObject& eye = *weapon->rayfirer;

@@ -49,6 +49,7 @@ class Hunter {
   Target target_;
   Ref<Korvel::GenericAnimal> quarry_;
   std::deque<Sighting> sightings_;
+  double readyAt_ = 0;
   double lastSeen_ = 0;
   double nextChoice_ = 0;
   double nextXRay_ = 0;

@@ -37,7 +37,7 @@ struct Moment {
 
 constexpr Moment kMoments[] = {
     {"1-intro", IsIntroUp, 0.28f},
-    {"2-hip", IsHunting, 0.3f},
+    {"2-hip", IsHunting, 1.25f},
     {"3-aimed", IsAiming, 0.33f},
     {"4-x-ray", [] { return IsAiming() && GameplayManager::Instance()->XRayEnabled; }, 0.33f},
     {"5-bullet", IsBulletFlying, 1.5f},

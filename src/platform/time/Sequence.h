@@ -73,6 +73,7 @@ struct [[nodiscard]] Wait {
 
 /// Game time, which slow motion stretches. Even 0 lasts until the next frame.
 inline Wait WaitSeconds(float seconds) { return {Wait::For::GameTime, seconds}; }
+/// Whatever the time scale. Like every wait, it stands still while the app is paused.
 inline Wait WaitRealSeconds(float seconds) { return {Wait::For::RealTime, seconds}; }
 inline Wait WaitNextFrame() { return WaitSeconds(0); }
 inline Wait WaitPhysicsStep() { return {Wait::For::PhysicsStep}; }
