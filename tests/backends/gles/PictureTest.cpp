@@ -1,6 +1,5 @@
 // Draws small scenes through the real graphics driver, and looks at the pixels.
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "platform/core/Log.h"
 #include "platform/rendering/Camera.h"
@@ -15,6 +14,10 @@
 #include "platform/rendering/UiDrawList.h"
 #include "platform/scene/SceneObject.h"
 #include "tools/common/Studio.h"
+
+// Mesa never frees some of its tables, and they count as leaks once SDL has unloaded it. So this one program
+// is checked for everything but leaks.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -64,15 +67,7 @@ class PictureTest : public testing::Test {
   }
   Color Seen(Vec3 point) const { return Pixel(camera.WorldToScreen(point)); }
 
-  static Studio OpenStudio() {
-#ifdef __SANITIZE_ADDRESS__
-    // Mesa never frees some tables that it sets up, and they count as leaks once SDL has unloaded it.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
-    return Studio(Vec2(kSize));
-  }
-
-  Studio studio = OpenStudio();
+  Studio studio{Vec2(kSize)};
   Camera& camera = Studio::AddCamera(kZero, kForward, 90);
 
  private:
