@@ -8,7 +8,7 @@ PLAY_PACKAGES=(
   fonts-league-spartan fonts-roboto-unhinted
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
-CI_PACKAGES=(clang-format-14)
+CI_PACKAGES=(clang-format-14 clang-tidy-14)
 
 # Installs those of the named packages that are missing. On a system without apt it can only list them;
 # KORVEL_HAVE_PACKAGES=1 then says that their equivalents are in place.

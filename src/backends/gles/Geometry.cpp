@@ -7,9 +7,12 @@ Geometry::Geometry(size_t stride, std::initializer_list<Attribute> attributes) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
+    // GL takes the attribute's place in the bound buffer as a pointer.
+    const void* offset =
+        reinterpret_cast<const void*>(attribute.offset);  // NOLINT(performance-no-int-to-ptr)
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.normalized,
-                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+                          static_cast<GLsizei>(stride), offset);
   }
 }
 

@@ -23,8 +23,9 @@ void SaveStars(int stars) { WriteJsonFile(kReviewFile, {{"stars", stars}}); }
 void AddStars(SceneObject& body, const std::function<void()>& close) {
   constexpr float kPitch = 76;
   AddText(body, "Tap a star to rate it.", {anchors::kTop, {0, 0}, {480, 30}}, {Font::Body, 20}, kGrey);
+  constexpr int kMiddleStar = (kMostStars + 1) / 2;
   for (int stars = 1; stars <= kMostStars; ++stars) {
-    const Spot spot{anchors::kBottom, {(stars - (kMostStars + 1) / 2) * kPitch, 12}, {60, 60}};
+    const Spot spot{anchors::kBottom, {(stars - kMiddleStar) * kPitch, 12}, {60, 60}};
     SceneObject& star = AddStar(body, "Rate " + std::to_string(stars), spot, kGold).Object();
     star.Add<Button>().onClick.Add([stars, close] {
       SaveStars(stars);

@@ -50,7 +50,7 @@ void AddPalm(MeshBuilder& builder, const Horns& horns) {
   }
 }
 
-constexpr uint32_t kVelvet = 0x6e5238, kBone = 0xeee2c6, kKeratin = 0x3a322c;
+constexpr uint32_t kVelvet = 0x6e5238, kBone = 0xeee2c6;
 
 }  // namespace
 

@@ -26,7 +26,7 @@ std::optional<nlohmann::json> ReadValues(const fs::path& path) {
 
 fs::path UnusedNameBeside(const fs::path& path) {
   for (int number = 1;; ++number) {
-    const fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
+    fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
     if (!Exists(name)) return name;
   }
 }

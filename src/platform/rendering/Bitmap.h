@@ -1,6 +1,7 @@
 // A picture in memory: rows from the top, four bytes to a pixel, opacity not multiplied in.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct Rgba8 {
 };
 
 inline Rgba8 ToRgba8(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 inline Color ToColor(Rgba8 pixel) { return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
