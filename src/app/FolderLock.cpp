@@ -9,6 +9,15 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace {
+
+std::runtime_error Unusable(const std::filesystem::path& folder, int why) {
+  return std::runtime_error(
+      fmt::format("The folder for the saves, {}, cannot be used: {}.", folder.string(), std::strerror(why)));
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (folder.empty()) {
     throw std::runtime_error("There is no folder for the saves: set HOME, or name one with --data-dir.");
@@ -19,23 +28,16 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  const auto path = folder / kName;
-  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (file_ < 0) {
-    throw std::runtime_error(fmt::format("The folder for the saves, {}, cannot be used: {}.", folder.string(),
-                                         std::strerror(errno)));
-  }
-  if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) throw Unusable(folder, errno);
+  if (flock(folder_, LOCK_EX | LOCK_NB) == 0) return;
   const int why = errno;
-  close(file_);
-  if (why != EWOULDBLOCK) {
-    throw std::runtime_error(fmt::format("The folder for the saves, {}, cannot be used: {}.", folder.string(),
-                                         std::strerror(why)));
-  }
+  close(folder_);
+  if (why != EWOULDBLOCK) throw Unusable(folder, why);
   throw std::runtime_error(fmt::format(
       "Korvel Hunt is already running with its saves in {}. Close it first, or the two games would "
       "undo each other's progress.",
       folder.string()));
 }
 
-FolderLock::~FolderLock() { close(file_); }
+FolderLock::~FolderLock() { close(folder_); }

@@ -2,16 +2,14 @@
 //
 // Two games saving into one folder would each overwrite what the other has earned, and a folder named
 // relative to wherever the game happens to start would scatter saves about the disk. Either is refused
-// before anything is opened, in words for the player.
+// before anything is opened, in words for the player. The lock is on the folder itself, so that it leaves
+// no file behind and holds on a folder that the game may not write to.
 #pragma once
 
 #include <filesystem>
 
 class FolderLock {
  public:
-  /// The file in the data folder that the running game holds locked.
-  static constexpr const char* kName = "game.lock";
-
   /// Throws, in words for the player, when the folder is not given in full or another game holds it.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
@@ -19,5 +17,5 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  int file_ = -1;
+  int folder_ = -1;
 };

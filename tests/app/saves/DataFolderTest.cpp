@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/application/Files.h"
 #include "tools/common/TemporaryFolder.h"
 
 namespace {
@@ -60,6 +61,11 @@ TEST_F(DataFolder, OnlyOneGameAtATimePlaysFromIt) {
 
   first.reset();
   EXPECT_EQ(Refusal(OptionsFor(folder.Path())), std::nullopt);
+
+  ASSERT_FALSE(Files::Write(folder.Path() / "file", ""));
+  EXPECT_THAT(
+      Refusal(OptionsFor(folder.Path() / "file")).value_or("started"),
+      HasSubstr("The folder for the saves, " + (folder.Path() / "file").string() + ", cannot be used"));
 }
 
 TEST_F(DataFolder, MustBeNamedInFull) {
