@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/application/Files.h"
+
 namespace {
 
 std::runtime_error Unusable(const std::filesystem::path& folder, int why) {
@@ -30,7 +32,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) throw Unusable(folder, errno);
-  if (flock(folder_, LOCK_EX | LOCK_NB) == 0) return;
+  if (flock(folder_, LOCK_EX | LOCK_NB) == 0) {
+    // The folder is ours alone now, so any temporary file in it was left by a game that was killed.
+    Files::RemoveLeftoverTemporaries(folder);
+    return;
+  }
   const int why = errno;
   close(folder_);
   if (why != EWOULDBLOCK) throw Unusable(folder, why);

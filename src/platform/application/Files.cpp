@@ -5,12 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <vector>
 
 namespace Files {
 namespace {
+
+/// Between a file's own name and the writer's process and count: `prefs.json.tmp-812-3`.
+constexpr std::string_view kTemporaryMark = ".tmp-";
 
 /// A name already taken is most likely another game's temporary file; a few more tries will do.
 constexpr int kNamesToTry = 100;
@@ -44,11 +49,23 @@ std::error_code WriteAndSync(int file, std::string_view bytes) {
 int CreateTemporary(const std::filesystem::path& path, std::string& name) {
   static std::atomic<unsigned> made = 0;
   for (int tries = 0; tries < kNamesToTry; ++tries) {
-    name = fmt::format("{}.tmp-{}-{}", path.string(), getpid(), made++);
+    name = fmt::format("{}{}{}-{}", path.string(), kTemporaryMark, getpid(), made++);
     const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file >= 0 || errno != EEXIST) return file;
   }
   return -1;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view numbers = std::string_view(name).substr(mark + kTemporaryMark.size());
+  const size_t dash = numbers.find('-');
+  const auto allDigits = [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && allDigits(numbers.substr(0, dash)) &&
+         allDigits(numbers.substr(dash + 1));
 }
 
 }  // namespace
@@ -80,6 +97,17 @@ std::error_code Write(const std::filesystem::path& path, std::string_view bytes)
   if (!error) std::filesystem::rename(temporary, path, error);
   if (error) unlink(temporary.c_str());
   return error;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  // Not into the folders within: the data folder may be one that holds much else besides.
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (IsTemporaryName(entry->path().filename())) leftovers.push_back(entry->path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 }  // namespace Files

@@ -24,4 +24,8 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t larges
 /// holds the old bytes or the new ones, whole. Returns what went wrong, if anything.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Removes the temporary files that writers killed before they could finish left in `folder`. Only for a
+/// folder that nothing else writes to meanwhile.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 }  // namespace Files

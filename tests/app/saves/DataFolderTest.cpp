@@ -68,6 +68,19 @@ TEST_F(DataFolder, OnlyOneGameAtATimePlaysFromIt) {
       HasSubstr("The folder for the saves, " + (folder.Path() / "file").string() + ", cannot be used"));
 }
 
+TEST_F(DataFolder, TheTemporariesOfAKilledGameAreClearedAwayAtTheStart) {
+  TemporaryFolder folder;
+  const std::vector<std::string> kept = {"notes.txt", "notes.tmp", "prefs.json.tmp-1-x", ".tmp-1-2",
+                                         "cache/sharedimg.png.tmp-812-2"};
+  const std::vector<std::string> leftovers = {"prefs.json.tmp-812-0", "games-service.json.tmp-9-41"};
+  for (const auto& names : {kept, leftovers}) {
+    for (const std::string& name : names) ASSERT_FALSE(Files::Write(folder.Path() / name, "bytes"));
+  }
+  Game game(OptionsFor(folder.Path()));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+}
+
 TEST_F(DataFolder, MustBeNamedInFull) {
   Unset("XDG_DATA_HOME");
   Unset("HOME");
