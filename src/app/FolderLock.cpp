@@ -41,7 +41,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   close(folder_);
   if (why != EWOULDBLOCK) throw Unusable(folder, why);
   throw std::runtime_error(fmt::format(
-      "Korvel Hunt is already running with its saves in {}. Close it first, or the two games would "
+      "Another Korvel Hunt is already running with its saves in {}. Close it first, or the two games would "
       "undo each other's progress.",
       folder.string()));
 }

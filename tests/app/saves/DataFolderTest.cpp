@@ -56,8 +56,9 @@ class DataFolder : public testing::Test {
 TEST_F(DataFolder, OnlyOneGameAtATimePlaysFromIt) {
   TemporaryFolder folder;
   std::optional<Game> first(std::in_place, OptionsFor(folder.Path()));
-  EXPECT_THAT(Refusal(OptionsFor(folder.Path())).value_or("started"),
-              HasSubstr("Korvel Hunt is already running with its saves in " + folder.Path().string()));
+  EXPECT_THAT(
+      Refusal(OptionsFor(folder.Path())).value_or("started"),
+      HasSubstr("Another Korvel Hunt is already running with its saves in " + folder.Path().string()));
 
   first.reset();
   EXPECT_EQ(Refusal(OptionsFor(folder.Path())), std::nullopt);
