@@ -18,10 +18,11 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
+/// None when neither variable names a folder in full: the game then refuses to start.
 std::filesystem::path DefaultDataFolder() {
   std::filesystem::path base = Variable("XDG_DATA_HOME");
   if (!base.is_absolute()) base = std::filesystem::path(Variable("HOME")) / ".local" / "share";
-  return base / "korvel-hunt";
+  return base.is_absolute() ? base / "korvel-hunt" : std::filesystem::path();
 }
 
 std::optional<Vec2> ParseSize(const std::string& text) {

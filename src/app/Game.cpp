@@ -26,7 +26,8 @@ std::unique_ptr<sdl::Window> OpenWindow(const GameOptions& options) {
 
 }  // namespace
 
-Game::Game(const GameOptions& options) : window_(OpenWindow(options)), engine_(options.app) {
+Game::Game(const GameOptions& options)
+    : lock_(options.app.dataFolder), window_(OpenWindow(options)), engine_(options.app) {
   InstallHeadlessBackends();
   if (window_) {
     Screen::Resize(window_->DrawableSize());

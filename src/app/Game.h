@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FolderLock.h"
 #include "content/Content.h"
 #include "platform/application/Engine.h"
 
@@ -30,7 +31,8 @@ struct GameOptions {
 
 class Game {
  public:
-  /// Throws, in words for the player, when the game cannot start.
+  /// Throws, in words for the player, when the game cannot start, also when another game holds its data
+  /// folder.
   explicit Game(const GameOptions& options);
   ~Game();
 
@@ -40,6 +42,8 @@ class Game {
   void Run();
 
  private:
+  // Held first and let go last, so that nothing is read or saved by a game that does not own the folder.
+  FolderLock lock_;
   // The engine's back ends need the graphics context until their last moment.
   std::unique_ptr<sdl::Window> window_;
   Engine engine_;

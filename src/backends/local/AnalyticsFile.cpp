@@ -1,5 +1,10 @@
 #include "backends/local/AnalyticsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -7,6 +12,20 @@
 #include "platform/core/Log.h"
 
 namespace local {
+namespace {
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+AnalyticsFile::~AnalyticsFile() { Close(); }
 
 void AnalyticsFile::Append(std::string_view service, std::string_view event,
                            const nlohmann::ordered_json& details) {
@@ -15,30 +34,45 @@ void AnalyticsFile::Append(std::string_view service, std::string_view event,
   if (!details.empty()) record["details"] = details;
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 
-  if (!stream_.is_open() || size_ + line.size() > kCapBytes) Open(line.size());
-  if (stream_ << line << std::flush) {
+  if (file_ < 0 || size_ + line.size() > kCapBytes) Open(line.size());
+  if (file_ >= 0 && WriteAll(file_, line)) {
     size_ += line.size();
     return;
   }
-  stream_.close();
+  Close();
   if (!std::exchange(complained_, true)) Log::Error("The analytics file {} could not be written.", kName);
 }
 
 void AnalyticsFile::Open(uintmax_t roomNeeded) {
   namespace fs = std::filesystem;
   const fs::path& folder = Application::DataFolder();
-  stream_.close();
+  Close();
 
   // Whatever goes wrong here shows as a failed write.
   std::error_code error;
   fs::create_directories(folder, error);
-  size_ = fs::file_size(folder / kName, error);
-  if (error) size_ = 0;
-  if (size_ + roomNeeded > kCapBytes) {
-    fs::rename(folder / kName, folder / kOldName, error);
-    size_ = 0;
+  if (!OpenAsItIs() || size_ + roomNeeded <= kCapBytes) return;
+  Close();
+  fs::rename(folder / kName, folder / kOldName, error);
+  if (!error) OpenAsItIs();
+}
+
+bool AnalyticsFile::OpenAsItIs() {
+  const auto path = Application::DataFolder() / kName;
+  // Not blocking: a named pipe in its place would otherwise hold the game until someone reads it.
+  file_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat about {};
+  if (file_ >= 0 && fstat(file_, &about) == 0 && S_ISREG(about.st_mode)) {
+    size_ = about.st_size;
+    return true;
   }
-  stream_.open(folder / kName, size_ == 0 ? std::ios::trunc : std::ios::app);
+  Close();
+  return false;
+}
+
+void AnalyticsFile::Close() {
+  if (file_ >= 0) close(file_);
+  file_ = -1;
 }
 
 }  // namespace local

@@ -1,10 +1,11 @@
 // Where all three analytics services end up: `analytics.jsonl` in the data folder, one event to a line.
 //
-// A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap.
+// A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap. Only a regular
+// file of that name is written: a link, a pipe or a device in its place counts as a file that cannot be
+// written.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
@@ -16,12 +17,20 @@ class AnalyticsFile {
   static constexpr const char* kOldName = "analytics.old.jsonl";
   static constexpr uintmax_t kCapBytes = 256 * 1024;
 
+  AnalyticsFile() = default;
+  ~AnalyticsFile();
+  AnalyticsFile(const AnalyticsFile&) = delete;
+  AnalyticsFile& operator=(const AnalyticsFile&) = delete;
+
   void Append(std::string_view service, std::string_view event, const nlohmann::ordered_json& details);
 
  private:
   void Open(uintmax_t roomNeeded);
+  /// Opens the file to append to it, and learns its size; false when it is no regular file of ours.
+  bool OpenAsItIs();
+  void Close();
 
-  std::ofstream stream_;
+  int file_ = -1;
   uintmax_t size_ = 0;
   /// A disk that is full is worth one line in the log, not one for each event.
   bool complained_ = false;

@@ -1,5 +1,7 @@
 #include "backends/local/LocalRemoteConfig.h"
 
+#include <sys/stat.h>
+
 #include <set>
 #include <utility>
 
@@ -38,6 +40,16 @@ void WriteValues(std::string_view file, const Values& values) {
   WriteJsonFile(file, object);
 }
 
+/// Which file is there, how large, and when it last changed; all zero when there is none.
+std::array<int64_t, 4> StampOf(std::string_view file) {
+  struct stat about {};
+  const auto path = Application::DataFolder() / file;
+  if (stat(path.c_str(), &about) != 0) return {};
+  const auto nanoseconds = [](const timespec& time) { return time.tv_sec * 1'000'000'000 + time.tv_nsec; };
+  return {static_cast<int64_t>(about.st_ino), about.st_size, nanoseconds(about.st_mtim),
+          nanoseconds(about.st_ctim)};
+}
+
 std::vector<std::string> ChangedKeys(const Values& before, const Values& after) {
   std::set<std::string> keys;
   for (const auto& [from, to] : {std::pair{&before, &after}, std::pair{&after, &before}}) {
@@ -59,7 +71,10 @@ void LocalRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/, std::fun
     fetched_ = outcome == Outcome::Succeed ? ReadValues(kServerFile) : std::nullopt;
     info_.lastFetchStatus = fetched_ ? FetchStatus::Success : FetchStatus::Failure;
     if (fetched_) info_.fetchTime = Application::LocalNow();
-    if (!std::exchange(watching_, true)) WatchServer(ReadValues(kServerFile));
+    if (!std::exchange(watching_, true)) {
+      const Stamp stamp = StampOf(kServerFile);
+      WatchServer(ReadValues(kServerFile), stamp);
+    }
     ended(true);
   });
 }
@@ -74,14 +89,17 @@ void LocalRemoteConfig::Activate(std::function<void()> ended) {
   });
 }
 
-void LocalRemoteConfig::WatchServer(std::optional<Values> lastSeen) {
-  MainQueue::PostAfter(kSecondsBetweenLooks, [this, lastSeen = std::move(lastSeen)] {
+void LocalRemoteConfig::WatchServer(std::optional<Values> lastSeen, Stamp lastStamp) {
+  MainQueue::PostAfter(kSecondsBetweenLooks, [this, lastSeen = std::move(lastSeen), lastStamp] {
+    // Taken before the file is read, so that a change made while it is read shows next time.
+    const Stamp stamp = StampOf(kServerFile);
+    if (stamp == lastStamp) return WatchServer(lastSeen, stamp);
     const auto now = ReadValues(kServerFile);
     if (now != lastSeen) {
       updated.Raise(now ? Update{.keys = ChangedKeys(lastSeen.value_or(Values{}), *now)}
                         : Update{.error = "UnreadableValues"});
     }
-    WatchServer(now);
+    WatchServer(now, stamp);
   });
 }
 

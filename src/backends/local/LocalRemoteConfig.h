@@ -4,6 +4,9 @@
 // its default. After a fetch the file is watched, and changes to it come as updates.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/services/RemoteConfig.h"
 
 namespace local {
@@ -35,7 +38,9 @@ class LocalRemoteConfig : public RemoteConfig {
     return {};
   }
 
-  void WatchServer(std::optional<Values> lastSeen);
+  /// What the server's file looked like on the disk: it is only read again once that changes.
+  using Stamp = std::array<int64_t, 4>;
+  void WatchServer(std::optional<Values> lastSeen, Stamp lastStamp);
 
   Values defaults_;
   Values active_;

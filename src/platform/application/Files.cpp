@@ -1,15 +1,39 @@
 #include "platform/application/Files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <vector>
 
 namespace Files {
 namespace {
 
+/// Between a file's own name and the writer's process and count: `prefs.json.tmp-812-3`.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+/// A name already taken is most likely another game's temporary file; a few more tries will do.
+constexpr int kNamesToTry = 100;
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// The whole of a regular file, unless it grows beyond `largest` while we read it.
+std::optional<std::string> ReadToEnd(int file, size_t largest) {
+  std::string bytes;
+  std::array<char, 1 << 14> block;
+  while (true) {
+    const ssize_t count = read(file, block.data(), block.size());
+    if (count == 0) return bytes;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || bytes.size() + count > largest) return std::nullopt;
+    bytes.append(block.data(), count);
+  }
+}
 
 std::error_code WriteAndSync(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -20,17 +44,42 @@ std::error_code WriteAndSync(int file, std::string_view bytes) {
   return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
+/// A new file beside `path`, under a name of its own: whatever was there before, a link above all, is
+/// never opened, and two games writing the same file never write into one temporary.
+int CreateTemporary(const std::filesystem::path& path, std::string& name) {
+  static std::atomic<unsigned> made = 0;
+  for (int tries = 0; tries < kNamesToTry; ++tries) {
+    name = fmt::format("{}{}{}-{}", path.string(), kTemporaryMark, getpid(), made++);
+    const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  return -1;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return false;
+  const std::string_view numbers = std::string_view(name).substr(mark + kTemporaryMark.size());
+  const size_t dash = numbers.find('-');
+  const auto allDigits = [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && allDigits(numbers.substr(0, dash)) &&
+         allDigits(numbers.substr(dash + 1));
+}
+
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> Read(const std::filesystem::path& path, size_t largest) {
+  // Opening a named pipe would otherwise wait for a writer that may never come.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return std::nullopt;
-  std::string bytes;
-  std::array<char, 1 << 14> block;
-  ssize_t count;
-  while ((count = read(file, block.data(), block.size())) > 0) bytes.append(block.data(), count);
+  std::optional<std::string> bytes;
+  struct stat about {};
+  if (fstat(file, &about) == 0 && S_ISREG(about.st_mode) && static_cast<size_t>(about.st_size) <= largest) {
+    bytes = ReadToEnd(file, largest);
+  }
   close(file);
-  if (count < 0) return std::nullopt;
   return bytes;
 }
 
@@ -39,14 +88,26 @@ std::error_code Write(const std::filesystem::path& path, std::string_view bytes)
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (error) return error;
 
-  const std::string temporary = path.string() + ".tmp";
-  const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string temporary;
+  const int file = CreateTemporary(path, temporary);
   if (file < 0) return LastError();
   error = WriteAndSync(file, bytes);
   if (close(file) != 0 && !error) error = LastError();
+  // Renaming replaces a link at `path` itself, never what it points to.
   if (!error) std::filesystem::rename(temporary, path, error);
   if (error) unlink(temporary.c_str());
   return error;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  // Not into the folders within: the data folder may be one that holds much else besides.
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (IsTemporaryName(entry->path().filename())) leftovers.push_back(entry->path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 }  // namespace Files

@@ -1,7 +1,10 @@
 // The local services that the ads framework's tests do not reach.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "backends/local/LocalGamesService.h"
+#include "backends/local/LocalRemoteConfig.h"
 #include "platform/services/CustomEvents.h"
 #include "platform/services/InAppReview.h"
 #include "tests/support/Analytics.h"
@@ -11,7 +14,11 @@
 namespace {
 
 using local::AnalyticsFile;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
+
+/// Longer by far than anything here takes: a call that blocks ends the test program rather than hanging it.
+constexpr unsigned kSecondsBeforeGivingUp = 60;
 
 class LocalServicesTest : public EngineTest {
  protected:
@@ -58,6 +65,85 @@ TEST_F(LocalServicesTest, AnUnwritableAnalyticsFileIsReportedOnce) {
   std::filesystem::create_directory(folder.Path() / AnalyticsFile::kName);
   for (int i = 0; i < 3; ++i) CustomEvents::Send("event");
   EXPECT_EQ(Logged("could not be written"), 1);
+}
+
+TEST_F(LocalServicesTest, TheAnalyticsFileIsNeverWrittenThroughALinkOrIntoAPipe) {
+  TemporaryFolder elsewhere;
+  const auto precious = elsewhere.Path() / "precious";
+  ASSERT_FALSE(Files::Write(precious, "precious\n"));
+  const auto file = folder.Path() / AnalyticsFile::kName;
+  const std::vector<std::function<void()>> hostile = {
+      [&] { std::filesystem::create_symlink(precious, file); },
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+  };
+  for (const auto& make : hostile) {
+    Stop();
+    std::filesystem::remove(file);
+    make();
+    log.clear();
+    alarm(kSecondsBeforeGivingUp);
+    Restart();
+    for (int i = 0; i < 3; ++i) CustomEvents::Send("event");
+    alarm(0);
+    EXPECT_EQ(Logged("could not be written"), 1);
+  }
+  EXPECT_EQ(Files::Read(precious), "precious\n");
+}
+
+TEST_F(LocalServicesTest, RemoteValuesOutlastAPipeALongListAndDeepNesting) {
+  // As many levels as a record may have below its outermost object.
+  constexpr int kDeepest = 16;
+  constexpr int kLongList = 1'000'000;
+  constexpr float kSecondsToNotice = 6;
+  auto& remote = Backend<RemoteConfig>::Get();
+  std::vector<RemoteConfig::Update> updates;
+  remote.updated.Add([&](const RemoteConfig::Update& update) { updates.push_back(update); });
+  const auto fetch = [&] {
+    std::optional<bool> fetched;
+    remote.Fetch(std::chrono::seconds(0), [&](bool finished) { fetched = finished; });
+    return RunUntil([&] { return fetched.has_value(); });
+  };
+  ASSERT_TRUE(fetch());
+
+  const auto server = folder.Path() / local::LocalRemoteConfig::kServerFile;
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  std::string list = "[{}";
+  for (int i = 1; i < kLongList; ++i) list += ",{}";
+  list += "]";
+  const auto write = [&](const std::string& text) {
+    return [&, text] { ASSERT_FALSE(Files::Write(server, text)); };
+  };
+  const std::vector<std::pair<std::function<void()>, std::optional<std::string>>> cases = {
+      {[&] { ASSERT_EQ(mkfifo(server.c_str(), 0600), 0); }, std::nullopt},
+      {write(R"({"deep": )" + nested(kDeepest) + "}"), "deep"},
+      {write(R"({"deeper": )" + nested(kDeepest + 1) + "}"), std::nullopt},
+      {write(R"({"list": )" + list + "}"), "list"},
+  };
+  for (const auto& [make, key] : cases) {
+    std::filesystem::remove(server);
+    make();
+    updates.clear();
+    alarm(kSecondsBeforeGivingUp);
+    Run(kSecondsToNotice);
+    alarm(0);
+    ASSERT_EQ(updates.size(), 1u) << key.value_or("(unreadable)");
+    if (key) {
+      EXPECT_THAT(updates[0].keys, ElementsAre(*key));
+    } else {
+      EXPECT_EQ(updates[0].error, "UnreadableValues");
+    }
+  }
+
+  // A long list kept from an earlier run must not hold up the start either.
+  ASSERT_TRUE(fetch());
+  std::optional<bool> activated;
+  remote.Activate([&] { activated = true; });
+  ASSERT_TRUE(RunUntil([&] { return activated.has_value(); }));
+  alarm(kSecondsBeforeGivingUp);
+  Restart();
+  alarm(0);
+  const std::string kept = Backend<RemoteConfig>::Get().GetString("list");
+  EXPECT_TRUE(kept == list) << kept.size() << " characters kept of " << list.size();
 }
 
 TEST_F(LocalServicesTest, TheGamesServiceShowsItsRecordInALaterRun) {

@@ -1,10 +1,12 @@
 #include "platform/prefs/Prefs.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/application/Files.h"
@@ -58,6 +60,34 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_EQ(Logged("starts afresh"), 1);
   EXPECT_FALSE(Prefs::Has("coins"));
   EXPECT_EQ(Files::Read(File(".bak.damaged-1")), "{");
+}
+
+TEST_F(Saves, WhatIsNoSaveIsSetAsideWithoutWaitingOnIt) {
+  // Longer by far than a start takes: a start that blocks ends the test program rather than hanging it.
+  constexpr unsigned kSecondsBeforeGivingUp = 20;
+  const std::string hugeSave = R"({"coins": 1, "padding": ")" + std::string(Files::kLargestRead, ' ') + "\"}";
+  const std::vector<std::pair<const char*, std::function<void()>>> hostile = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); }},
+      {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", File()); }},
+      {"a save beyond any real one", [&] { ASSERT_FALSE(Files::Write(File(), hugeSave)); }},
+  };
+  int round = 0;
+  for (const auto& [what, make] : hostile) {
+    SaveCoins(++round + 1);
+    Stop();
+    std::filesystem::remove(File());
+    make();
+    const auto made = std::filesystem::symlink_status(File());
+    alarm(kSecondsBeforeGivingUp);
+    Restart();
+    alarm(0);
+    EXPECT_EQ(Prefs::GetInt("coins"), round + 1) << what;
+    const auto setAside = File(".damaged-" + std::to_string(round));
+    EXPECT_EQ(std::filesystem::symlink_status(setAside).type(), made.type()) << what;
+    EXPECT_EQ(std::filesystem::symlink_status(setAside).permissions(), made.permissions()) << what;
+  }
+  EXPECT_EQ(Files::Read(File(".damaged-3"), hugeSave.size()), hugeSave);
+  EXPECT_EQ(Logged("the last good copy is used"), round);
 }
 
 TEST_F(Saves, AFullDiskKeepsTheOldSaveAndTheGameSavesWhenItCan) {
