@@ -1,7 +1,10 @@
 // The local services that the ads framework's tests do not reach.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backends/local/LocalGamesService.h"
+#include "platform/application/Files.h"
 #include "platform/services/CustomEvents.h"
 #include "platform/services/InAppReview.h"
 #include "tests/support/Analytics.h"
@@ -76,13 +79,49 @@ TEST_F(LocalServicesTest, TheGamesServiceShowsItsRecordInALaterRun) {
   EXPECT_EQ(std::ranges::count(texts, "99"), 0);
 }
 
-TEST_F(LocalServicesTest, ADamagedGamesRecordIsReportedAndReplaced) {
-  for (const char* damaged : {"{", R"({"scores": 5, "earned": {}})"}) {
-    ASSERT_FALSE(Files::Write(folder.Path() / "games-service.json", damaged));
+TEST_F(LocalServicesTest, ADamagedGamesRecordIsSetAsideAndWhatCanBeReadIsKept) {
+  using Scores = std::vector<int64_t>;
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max(), kLeast = std::numeric_limits<int64_t>::min();
+  const struct {
+    std::string bytes;
+    bool damaged;
+    Scores kept;
+    std::vector<std::string> earned;
+  } cases[] = {
+      {"{", true, {}, {}},
+      {R"({"scores": 5, "earned": {"a": "2027-01-01 10:00:00"}})", true, {}, {"a"}},
+      {R"({"scores": {"board": [{"value": "9", "time": "x"}, {"value": 40, "time": "x"}, {"value": 7}]}})",
+       true,
+       {40, 7},
+       {}},
+      {R"({"scores": {"board": [{"value": 40, "time": "x"}]}})", false, {40}, {}},
+      {R"({"scores": {"board": [{"value": 1e30, "time": "x"}, {"value": 18446744073709551615, "time": "x"},
+                                {"value": -1e30, "time": "x"}]}, "earned": {}})",
+       false,
+       {kMost, kMost, kLeast},
+       {}},
+      {"{\"scores\": {}, \"earned\": {\"a\xff\": \"x\"}}", true, {}, {}},
+      {std::string("\xff\xfe{\0}\0", 6), true, {}, {}},
+  };
+  const auto file = folder.Path() / "games-service.json";
+  for (const auto& [bytes, damaged, kept, earned] : cases) {
+    std::filesystem::remove(file.string() + ".damaged-1");
+    ASSERT_FALSE(Files::Write(file, bytes));
     log.clear();
     Restart();
-    EXPECT_EQ(Logged("is damaged"), 1);
-    EXPECT_TRUE(SignIn() && Report(3));
+    const auto& record = dynamic_cast<const local::LocalGamesService&>(Games()).Saved();
+    Scores scores;
+    if (record.scores.contains("board")) {
+      for (const auto& score : record.scores.at("board")) scores.push_back(score.value);
+    }
+    EXPECT_EQ(scores, kept) << bytes;
+    std::vector<std::string> ids;
+    for (const auto& [id, time] : record.earned) ids.push_back(id);
+    EXPECT_EQ(ids, earned) << bytes;
+    EXPECT_EQ(Logged("is set aside as games-service.json.damaged-1"), damaged) << bytes;
+
+    ASSERT_TRUE(SignIn() && Report(3));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), damaged ? std::optional(bytes) : std::nullopt);
   }
 }
 
