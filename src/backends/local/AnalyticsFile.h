@@ -1,6 +1,7 @@
 // Where all three analytics services end up: `analytics.jsonl` in the data folder, one event to a line.
 //
-// A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap.
+// A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap. On a full disk
+// the events give way to the save: both files are emptied and nothing more is written in this run.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class AnalyticsFile {
   static constexpr uintmax_t kCapBytes = 256 * 1024;
 
   void Append(std::string_view service, std::string_view event, const nlohmann::ordered_json& details);
+  /// Frees what the events take on the disk, for good in this run. False if they took nothing.
+  bool GiveWay();
 
  private:
   void Open(uintmax_t roomNeeded);
@@ -25,6 +28,7 @@ class AnalyticsFile {
   uintmax_t size_ = 0;
   /// A disk that is full is worth one line in the log, not one for each event.
   bool complained_ = false;
+  bool gaveWay_ = false;
 };
 
 }  // namespace local

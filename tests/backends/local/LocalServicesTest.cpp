@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "backends/local/LocalGamesService.h"
 #include "platform/application/Files.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/CustomEvents.h"
 #include "platform/services/InAppReview.h"
 #include "tests/support/Analytics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/common/Hands.h"
 
 namespace {
@@ -123,6 +126,27 @@ TEST_F(LocalServicesTest, ADamagedGamesRecordIsSetAsideAndWhatCanBeReadIsKept) {
     ASSERT_TRUE(SignIn() && Report(3));
     EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), damaged ? std::optional(bytes) : std::nullopt);
   }
+}
+
+TEST_F(LocalServicesTest, OnAFullDiskTheAnalyticsGiveWayToTheSave) {
+  constexpr size_t kDiskBytes = 64 * 1024;
+  Stop();
+  SmallDisk disk(settings.dataFolder, kDiskBytes);
+  if (!disk) GTEST_SKIP() << "This machine does not let the test mount a small disk.";
+  Restart();
+  Prefs::SetInt("coins", 1);
+  Frames();
+  const std::string padding(1000, 'x');
+  while (Logged("analytics file") == 0) CustomEvents::Send(padding);
+
+  Prefs::SetInt("coins", 2);
+  Frames();
+  EXPECT_EQ(nlohmann::json::parse(Files::Read(folder.Path() / "prefs.json").value_or("{}"))["coins"], 2);
+  EXPECT_EQ(Logged("give way to the save"), 1);
+  EXPECT_EQ(Prefs::Trouble(), "");
+  CustomEvents::Send("after");
+  EXPECT_TRUE(AnalyticsEvents("after").empty());
+  Stop();
 }
 
 TEST_F(LocalServicesTest, TheReviewCardComesOnceInAPlayersLife) {
