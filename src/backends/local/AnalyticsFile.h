@@ -1,7 +1,8 @@
 // Where all three analytics services end up: `analytics.jsonl` in the data folder, one event to a line.
 //
 // A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap. On a full disk
-// the events give way to the save: both files are emptied and nothing more is written in this run.
+// the events give way to the save and the services' records: both files are emptied and nothing more
+// is written in this run.
 #pragma once
 
 #include <cstdint>

@@ -69,15 +69,6 @@ void Set(std::string_view key, nlohmann::json value) {
   stored = std::move(value);
 }
 
-/// Whatever gives way to the save first, if the disk is full.
-bool MadeRoom(std::error_code error) {
-  bool made = false;
-  if (IsDiskFull(error)) {
-    for (const auto& makeRoom : store->roomMakers) made |= makeRoom();
-  }
-  return made;
-}
-
 void Save() {
   if (!store->changed || !store->file) return;
   auto error = store->file->Save(store->values);
@@ -128,6 +119,14 @@ const std::optional<std::filesystem::path>& LostSave() {
 }
 int FailedSaves() { return failedSaves; }
 void GiveWayWhenFull(std::function<bool()> makeRoom) { store->roomMakers.push_back(std::move(makeRoom)); }
+
+bool MadeRoom(std::error_code error) {
+  bool made = false;
+  if (IsDiskFull(error)) {
+    for (const auto& makeRoom : store->roomMakers) made |= makeRoom();
+  }
+  return made;
+}
 
 void Open(const std::filesystem::path& folder) {
   store->values = store->file.emplace(folder).Load();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Prefs {
 
@@ -32,6 +33,9 @@ int FailedSaves();
 
 /// Something that can give its disk space up to the save when the disk is full; it returns whether it did.
 void GiveWayWhenFull(std::function<bool()> makeRoom);
+/// When `error` says that the disk is full, asks all that can give way to do so. True if any did, so
+/// that the write is worth another try.
+bool MadeRoom(std::error_code error);
 
 // For the engine.
 

@@ -139,6 +139,8 @@ TEST_F(LocalServicesTest, OnAFullDiskTheAnalyticsGiveWayToTheSave) {
   const std::string padding(1000, 'x');
   while (Logged("analytics file") == 0) CustomEvents::Send(padding);
 
+  ASSERT_TRUE(SignIn());
+  EXPECT_TRUE(Report(5));
   Prefs::SetInt("coins", 2);
   Frames();
   EXPECT_EQ(nlohmann::json::parse(Files::Read(folder.Path() / "prefs.json").value_or("{}"))["coins"], 2);
