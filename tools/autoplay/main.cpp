@@ -8,6 +8,7 @@
 #include "content/levels/Levels.h"
 #include "content/weapons/Weapons.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "tools/common/Playthrough.h"
 
 namespace {
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
   });
   const auto [first, last] = std::ranges::minmax(levels);
   try {
-    if (PlayLevels(first, last, options) && Log::FaultCount() == 0) return EXIT_SUCCESS;
+    const bool allWon = PlayLevels(first, last, options);
+    const int failedSaves = Prefs::FailedSaves();
+    if (failedSaves > 0) fmt::print(stderr, "Progress could not be saved: {} saves failed.\n", failedSaves);
+    if (allWon && Log::FaultCount() == 0 && failedSaves == 0) return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "tools/gallery/Gallery.h"
 
 int main(int argc, char** argv) {
@@ -29,5 +30,8 @@ int main(int argc, char** argv) {
     }
   }
   if (gallery.Count() == 0) fmt::print(stderr, "No picture was taken.\n");
-  return failed || gallery.Count() == 0 || Log::FaultCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+  const int failedSaves = Prefs::FailedSaves();
+  if (failedSaves > 0) fmt::print(stderr, "Progress could not be saved: {} saves failed.\n", failedSaves);
+  return failed || gallery.Count() == 0 || Log::FaultCount() > 0 || failedSaves > 0 ? EXIT_FAILURE
+                                                                                    : EXIT_SUCCESS;
 }

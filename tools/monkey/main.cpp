@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "platform/prefs/Prefs.h"
 #include "tools/monkey/Monkey.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  if (const int failedSaves = Prefs::FailedSaves(); failedSaves > 0) {
+    fmt::print("FAILED: progress could not be saved: {} saves failed.\n", failedSaves);
+    return EXIT_FAILURE;
+  }
   fmt::print("visited:");
   for (const Korvel::UIState state : monkey.Judge().Visited()) fmt::print(" {}", NameOf(state));
   fmt::print("\nok\n");

@@ -30,6 +30,7 @@ AnalyticsFile::~AnalyticsFile() { Close(); }
 void AnalyticsFile::Append(std::string_view service, std::string_view event,
                            const nlohmann::ordered_json& details) {
   using Json = nlohmann::ordered_json;
+  if (gaveWay_) return;
   Json record = {{"time", DateTimeText(Application::LocalNow())}, {"service", service}, {"event", event}};
   if (!details.empty()) record["details"] = details;
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -41,6 +42,21 @@ void AnalyticsFile::Append(std::string_view service, std::string_view event,
   }
   Close();
   if (!std::exchange(complained_, true)) Log::Error("The analytics file {} could not be written.", kName);
+}
+
+bool AnalyticsFile::GiveWay() {
+  namespace fs = std::filesystem;
+  Close();
+  bool freed = false;
+  for (const char* name : {kOldName, kName}) {
+    std::error_code error;
+    const fs::path path = Application::DataFolder() / name;
+    freed |= fs::is_regular_file(fs::symlink_status(path, error)) && fs::file_size(path, error) > 0 &&
+             fs::remove(path, error);
+  }
+  if (!std::exchange(gaveWay_, true))
+    Log::Warning("The disk is full, so the analytics files give way to the save.");
+  return freed;
 }
 
 void AnalyticsFile::Open(uintmax_t roomNeeded) {

@@ -2,7 +2,8 @@
 //
 // A full file becomes `analytics.old.jsonl`, so the two together never pass twice the cap. Only a regular
 // file of that name is written: a link, a pipe or a device in its place counts as a file that cannot be
-// written.
+// written. On a full disk the events give way to the save and the services' records: both files are
+// emptied and nothing more is written in this run.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class AnalyticsFile {
   AnalyticsFile& operator=(const AnalyticsFile&) = delete;
 
   void Append(std::string_view service, std::string_view event, const nlohmann::ordered_json& details);
+  /// Frees what the events take on the disk, for good in this run. False if they took nothing.
+  bool GiveWay();
 
  private:
   void Open(uintmax_t roomNeeded);
@@ -34,6 +37,7 @@ class AnalyticsFile {
   uintmax_t size_ = 0;
   /// A disk that is full is worth one line in the log, not one for each event.
   bool complained_ = false;
+  bool gaveWay_ = false;
 };
 
 }  // namespace local

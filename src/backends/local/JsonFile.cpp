@@ -3,6 +3,7 @@
 #include "platform/application/Application.h"
 #include "platform/application/Files.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 
 namespace local {
 namespace {
@@ -57,7 +58,9 @@ std::optional<Json> ReadJsonFile(std::string_view name) {
 
 bool WriteJsonFile(std::string_view name, const Json& object) {
   const auto path = Application::DataFolder() / name;
-  const auto error = Files::Write(path, object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+  const std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  auto error = Files::Write(path, text);
+  if (error && Prefs::MadeRoom(error)) error = Files::Write(path, text);
   if (error) Log::Error("{} could not be written: {}", path.string(), error.message());
   return !error;
 }

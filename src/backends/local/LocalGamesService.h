@@ -1,9 +1,12 @@
 // The games service for one player on one computer. Its record is `games-service.json` in the data folder.
+//
+// A record that is damaged is set aside, as the save is, and whatever could still be read of it is kept.
 #pragma once
 
 #include <map>
 
 #include "backends/local/Conditions.h"
+#include "platform/prefs/SetAside.h"
 #include "platform/services/GamesService.h"
 
 namespace local {
@@ -40,10 +43,13 @@ class LocalGamesService : public GamesService {
  private:
   /// Makes `changed` the record, if it can be saved.
   bool Commit(Record changed);
+  SetAsideResult SetDamagedAside();
 
   std::vector<Listing> listings_;
   Record record_;
   bool authenticated_ = false;
+  /// A damaged record that could not yet be moved out of the way of the next one.
+  bool damagedInTheWay_ = false;
 };
 
 }  // namespace local

@@ -8,6 +8,7 @@
 #include "backends/local/LocalReview.h"
 #include "backends/local/LocalShareSheet.h"
 #include "platform/core/Backend.h"
+#include "platform/prefs/Prefs.h"
 
 namespace local {
 
@@ -20,6 +21,10 @@ void InstallServices() {
   Backend<ShareSheet>::Install<LocalShareSheet>();
 
   const auto analytics = std::make_shared<AnalyticsFile>();
+  Prefs::GiveWayWhenFull([file = std::weak_ptr(analytics)] {
+    const auto alive = file.lock();
+    return alive && alive->GiveWay();
+  });
   Backend<CustomEvents>::Install<LocalCustomEvents>(analytics);
   Backend<FirebaseAnalytics>::Install<LocalFirebaseAnalytics>(analytics);
   Backend<GameAnalytics>::Install<LocalGameAnalytics>(analytics);

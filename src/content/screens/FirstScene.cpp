@@ -6,6 +6,7 @@
 #include "content/levels/Levels.h"
 #include "content/screens/MenuScreens.h"
 #include "content/screens/PlayScreens.h"
+#include "content/screens/SaveNotice.h"
 #include "content/services/Services.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Widgets.h"
@@ -105,6 +106,7 @@ void BuildFirstScene() {
   UIManager& ui = AddScreenManager(root, canvas);
   BuildScreens(canvas.Object(), ui, hub);
   BuildStore(root, ui, hub);
+  AddSaveNotice(root);
 }
 
 void AddMenuMusic() {

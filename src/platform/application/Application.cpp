@@ -1,5 +1,7 @@
 #include "platform/application/Application.h"
 
+#include <span>
+
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -19,11 +21,21 @@ struct State {
 
 ClassWide<State> state;
 
-/// Links come from remote values too, so nothing else is ever handed to the desktop.
-bool IsOpenable(std::string_view url) {
-  constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
+constexpr std::string_view kOwnSchemes[] = {"http://", "https://", "mailto:", "market://"};
+/// A link from outside may not start a mail or leave the secure web.
+constexpr std::string_view kRemoteSchemes[] = {"https://", "market://"};
+
+bool HasScheme(std::string_view url, std::span<const std::string_view> schemes) {
   const std::string lower = ToLower(url);
-  return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+  return std::ranges::any_of(schemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+}
+
+void Open(std::string_view url, std::span<const std::string_view> schemes) {
+  if (!HasScheme(url, schemes)) {
+    Log::Error("The link \"{}\" is not of a kind that the game opens.", url);
+  } else if (!Backend<Host>::Get().OpenLink(std::string(url))) {
+    Log::Error("The link \"{}\" could not be opened.", url);
+  }
 }
 
 void AnnouncePause(bool paused) {
@@ -41,13 +53,8 @@ const std::filesystem::path& DataFolder() { return state->settings.dataFolder; }
 std::filesystem::path CacheFolder() { return DataFolder() / "cache"; }
 DateTime LocalNow() { return state->settings.calendar(); }
 
-void OpenUrl(std::string_view url) {
-  if (!IsOpenable(url)) {
-    Log::Error("The link \"{}\" is not of a kind that the game opens.", url);
-  } else if (!Backend<Host>::Get().OpenLink(std::string(url))) {
-    Log::Error("The link \"{}\" could not be opened.", url);
-  }
-}
+void OpenUrl(std::string_view url) { Open(url, kOwnSchemes); }
+void OpenRemoteUrl(std::string_view url) { Open(url, kRemoteSchemes); }
 
 Reachability NetworkReachability() { return Backend<Host>::Get().NetworkReachability(); }
 const std::string& ProbeUrl() { return state->settings.probeUrl; }

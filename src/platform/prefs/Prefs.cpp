@@ -1,9 +1,14 @@
 #include "platform/prefs/Prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
@@ -21,9 +26,30 @@ struct Store {
   bool changed = false;
   /// When to try again; set while saving fails.
   std::optional<double> nextTry;
+  /// Why the last try failed, or why the folder could not be written at start.
+  std::string trouble;
+  std::vector<std::function<bool()>> roomMakers;
 };
 
 ClassWide<Store> store;
+int failedSaves = 0;
+
+bool IsDiskFull(std::error_code error) {
+  return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+/// Whether a file can be made in the folder at all, without leaving one behind.
+std::error_code TryWriting(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error;
+  const int file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // Some file systems cannot make a nameless file; there the first save has to tell.
+  if (file < 0)
+    return errno == EOPNOTSUPP ? std::error_code() : std::error_code(errno, std::generic_category());
+  close(file);
+  return {};
+}
 
 const nlohmann::json& Value(std::string_view key) {
   static const nlohmann::json kNothing;
@@ -45,13 +71,18 @@ void Set(std::string_view key, nlohmann::json value) {
 
 void Save() {
   if (!store->changed || !store->file) return;
-  if (const auto error = store->file->Save(store->values)) {
+  auto error = store->file->Save(store->values);
+  if (error && MadeRoom(error)) error = store->file->Save(store->values);
+  if (error) {
     if (!store->nextTry) Log::Error("Progress cannot be saved just now ({}); trying again.", error.message());
+    store->trouble = error.message();
     store->nextTry = Time::Real() + kSecondsBetweenTries;
+    ++failedSaves;
     return;
   }
   store->changed = false;
   store->nextTry.reset();
+  store->trouble.clear();
 }
 
 }  // namespace
@@ -60,7 +91,10 @@ bool Has(std::string_view key) { return store->values.contains(key); }
 
 int GetInt(std::string_view key, int fallback) {
   const auto& value = Value(key);
-  return value.is_number_integer() && Fits<int>(value) ? value.get<int>() : fallback;
+  // Other tools write a whole number as 12345.0.
+  const bool whole = value.is_number_integer() ||
+                     (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+  return whole && Fits<int>(value) ? static_cast<int>(value.get<double>()) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
@@ -78,7 +112,29 @@ void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 void Delete(std::string_view key) { store->changed |= store->values.erase(std::string(key)) > 0; }
 
-void Open(const std::filesystem::path& folder) { store->values = store->file.emplace(folder).Load(); }
+const std::string& Trouble() { return store->trouble; }
+const std::optional<std::filesystem::path>& LostSave() {
+  static const std::optional<std::filesystem::path> kNone;
+  return store->file ? store->file->LostSave() : kNone;
+}
+int FailedSaves() { return failedSaves; }
+void GiveWayWhenFull(std::function<bool()> makeRoom) { store->roomMakers.push_back(std::move(makeRoom)); }
+
+bool MadeRoom(std::error_code error) {
+  bool made = false;
+  if (IsDiskFull(error)) {
+    for (const auto& makeRoom : store->roomMakers) made |= makeRoom();
+  }
+  return made;
+}
+
+void Open(const std::filesystem::path& folder) {
+  store->values = store->file.emplace(folder).Load();
+  if (const auto error = TryWriting(folder)) {
+    store->trouble = error.message();
+    Log::Error("Progress cannot be saved: {} cannot be written ({}).", folder.string(), error.message());
+  }
+}
 
 void SaveChanges() {
   if (Time::Real() >= store->nextTry.value_or(0)) Save();

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Prefs {
 
@@ -19,6 +22,20 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
+
+/// Why progress is not reaching the disk: set when the folder cannot be written at start, or a save has
+/// failed, until a save succeeds. Empty while all is well.
+const std::string& Trouble();
+/// Where the old save lies, when it could not be read and the game started afresh.
+const std::optional<std::filesystem::path>& LostSave();
+/// Saves that have failed since the process began. The tools fail on any.
+int FailedSaves();
+
+/// Something that can give its disk space up to the save when the disk is full; it returns whether it did.
+void GiveWayWhenFull(std::function<bool()> makeRoom);
+/// When `error` says that the disk is full, asks all that can give way to do so. True if any did, so
+/// that the write is worth another try.
+bool MadeRoom(std::error_code error);
 
 // For the engine.
 

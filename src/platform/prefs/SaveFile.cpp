@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/application/Files.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/SetAside.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +26,6 @@ std::optional<nlohmann::json> ReadValues(const fs::path& path) {
   return values;
 }
 
-fs::path UnusedNameBeside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
-    if (!Exists(name)) return name;
-  }
-}
-
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : file_(folder / "prefs.json"), copy_(folder / "prefs.json.bak") {}
@@ -42,12 +37,21 @@ nlohmann::json SaveFile::Load() {
   auto copied = ReadValues(copy_);
   if (hadFile) damaged_.push_back(file_);
   if (!copied && Exists(copy_)) damaged_.push_back(copy_);
-  if (copied || !damaged_.empty()) {
-    Log::Warning("{} is {}; {}.", file_.string(), hadFile ? "damaged and is set aside" : "missing",
-                 copied ? "the last good copy is used" : "there is no good copy, so the game starts afresh");
-  }
+  if (!copied && damaged_.empty()) return nlohmann::json::object();
+
   // Should this fail, saving tries it again first.
-  SetDamagedAside();
+  SetAsideResult firstPut;
+  SetDamagedAside(&firstPut);
+  const std::string fate = !hadFile ? "missing"
+                           : firstPut.error
+                               ? fmt::format(
+                                     "damaged and could not be set aside ({}), so it stays where it "
+                                     "is and is not written over",
+                                     firstPut.error.message())
+                               : fmt::format("damaged and is set aside as {}", firstPut.now.string());
+  Log::Warning("{} is {}; {}.", file_.string(), fate,
+               copied ? "the last good copy is used" : "there is no good copy, so the game starts afresh");
+  if (!copied) lostSave_ = firstPut.now;
   return copied.value_or(nlohmann::json::object());
 }
 
@@ -58,11 +62,11 @@ std::error_code SaveFile::Save(const nlohmann::json& values) {
   return Files::Write(copy_, text);
 }
 
-std::error_code SaveFile::SetDamagedAside() {
-  for (; !damaged_.empty(); damaged_.pop_back()) {
-    std::error_code error;
-    if (Exists(damaged_.back())) fs::rename(damaged_.back(), UnusedNameBeside(damaged_.back()), error);
-    if (error) return error;
+std::error_code SaveFile::SetDamagedAside(SetAsideResult* firstPut) {
+  for (; !damaged_.empty(); damaged_.erase(damaged_.begin())) {
+    const auto result = SetAside(damaged_.front());
+    if (firstPut) *std::exchange(firstPut, nullptr) = result;
+    if (result.error) return result.error;
   }
   return {};
 }

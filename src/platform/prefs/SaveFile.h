@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <system_error>
 #include <vector>
+
+#include "platform/prefs/SetAside.h"
 
 class SaveFile {
  public:
@@ -16,12 +19,16 @@ class SaveFile {
   /// The saved values: from the file, else from the copy, else none.
   nlohmann::json Load();
   [[nodiscard]] std::error_code Save(const nlohmann::json& values);
+  /// Where the old save lies when `Load` found nothing that it could read and started afresh.
+  const std::optional<std::filesystem::path>& LostSave() const { return lostSave_; }
 
  private:
-  std::error_code SetDamagedAside();
+  /// Stops at the first that cannot be moved. Tells where the first one went, if asked.
+  std::error_code SetDamagedAside(SetAsideResult* firstPut = nullptr);
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
   /// Damaged files that are still in the way.
   std::vector<std::filesystem::path> damaged_;
+  std::optional<std::filesystem::path> lostSave_;
 };

@@ -3,12 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "backends/local/LocalGamesService.h"
 #include "backends/local/LocalRemoteConfig.h"
+#include "platform/application/Files.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/CustomEvents.h"
 #include "platform/services/InAppReview.h"
 #include "tests/support/Analytics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SmallDisk.h"
 #include "tools/common/Hands.h"
 
 namespace {
@@ -162,14 +168,73 @@ TEST_F(LocalServicesTest, TheGamesServiceShowsItsRecordInALaterRun) {
   EXPECT_EQ(std::ranges::count(texts, "99"), 0);
 }
 
-TEST_F(LocalServicesTest, ADamagedGamesRecordIsReportedAndReplaced) {
-  for (const char* damaged : {"{", R"({"scores": 5, "earned": {}})"}) {
-    ASSERT_FALSE(Files::Write(folder.Path() / "games-service.json", damaged));
+TEST_F(LocalServicesTest, ADamagedGamesRecordIsSetAsideAndWhatCanBeReadIsKept) {
+  using Scores = std::vector<int64_t>;
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max(), kLeast = std::numeric_limits<int64_t>::min();
+  const struct {
+    std::string bytes;
+    bool damaged;
+    Scores kept;
+    std::vector<std::string> earned;
+  } cases[] = {
+      {"{", true, {}, {}},
+      {R"({"scores": 5, "earned": {"a": "2027-01-01 10:00:00"}})", true, {}, {"a"}},
+      {R"({"scores": {"board": [{"value": "9", "time": "x"}, {"value": 40, "time": "x"}, {"value": 7}]}})",
+       true,
+       {40, 7},
+       {}},
+      {R"({"scores": {"board": [{"value": 40, "time": "x"}]}})", false, {40}, {}},
+      {R"({"scores": {"board": [{"value": 1e30, "time": "x"}, {"value": 18446744073709551615, "time": "x"},
+                                {"value": -1e30, "time": "x"}]}, "earned": {}})",
+       false,
+       {kMost, kMost, kLeast},
+       {}},
+      {"{\"scores\": {}, \"earned\": {\"a\xff\": \"x\"}}", true, {}, {}},
+      {std::string("\xff\xfe{\0}\0", 6), true, {}, {}},
+  };
+  const auto file = folder.Path() / "games-service.json";
+  for (const auto& [bytes, damaged, kept, earned] : cases) {
+    std::filesystem::remove(file.string() + ".damaged-1");
+    ASSERT_FALSE(Files::Write(file, bytes));
     log.clear();
     Restart();
-    EXPECT_EQ(Logged("is damaged"), 1);
-    EXPECT_TRUE(SignIn() && Report(3));
+    const auto& record = dynamic_cast<const local::LocalGamesService&>(Games()).Saved();
+    Scores scores;
+    if (record.scores.contains("board")) {
+      for (const auto& score : record.scores.at("board")) scores.push_back(score.value);
+    }
+    EXPECT_EQ(scores, kept) << bytes;
+    std::vector<std::string> ids;
+    for (const auto& [id, time] : record.earned) ids.push_back(id);
+    EXPECT_EQ(ids, earned) << bytes;
+    EXPECT_EQ(Logged("is set aside as games-service.json.damaged-1"), damaged) << bytes;
+
+    ASSERT_TRUE(SignIn() && Report(3));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), damaged ? std::optional(bytes) : std::nullopt);
   }
+}
+
+TEST_F(LocalServicesTest, OnAFullDiskTheAnalyticsGiveWayToTheSave) {
+  constexpr size_t kDiskBytes = 64 * 1024;
+  Stop();
+  SmallDisk disk(settings.dataFolder, kDiskBytes);
+  if (!disk) GTEST_SKIP() << "This machine does not let the test mount a small disk.";
+  Restart();
+  Prefs::SetInt("coins", 1);
+  Frames();
+  const std::string padding(1000, 'x');
+  while (Logged("analytics file") == 0) CustomEvents::Send(padding);
+
+  ASSERT_TRUE(SignIn());
+  EXPECT_TRUE(Report(5));
+  Prefs::SetInt("coins", 2);
+  Frames();
+  EXPECT_EQ(nlohmann::json::parse(Files::Read(folder.Path() / "prefs.json").value_or("{}"))["coins"], 2);
+  EXPECT_EQ(Logged("give way to the save"), 1);
+  EXPECT_EQ(Prefs::Trouble(), "");
+  CustomEvents::Send("after");
+  EXPECT_TRUE(AnalyticsEvents("after").empty());
+  Stop();
 }
 
 TEST_F(LocalServicesTest, TheReviewCardComesOnceInAPlayersLife) {

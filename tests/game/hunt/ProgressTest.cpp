@@ -52,6 +52,16 @@ TEST_F(ProgressTest, SavedIndicesOutsideTheCataloguesAreBroughtBackIn) {
   }
 }
 
+TEST_F(ProgressTest, SavedCoinsAndKillsNeverReadBelowNothing) {
+  for (const int saved : {-500, INT32_MIN}) {
+    Prefs::SetInt("TOTALCOINS", saved);
+    Prefs::SetInt("TOTALBIRDSKILL", saved);
+    Restart();
+    EXPECT_EQ(Hub().GetTotalCoins(), 0);
+    EXPECT_EQ(Hub().GetTotalBirdsKilled(), 0);
+  }
+}
+
 TEST_F(ProgressTest, TheLargestSavedFortuneNeverWrapsIntoADebt) {
   Prefs::SetInt("TOTALCOINS", INT32_MAX);
   Restart();

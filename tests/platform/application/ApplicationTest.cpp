@@ -21,6 +21,17 @@ TEST_F(App, OpensOnlyWebMailAndStoreLinks) {
   EXPECT_EQ(Logged("\"https://example.com/b\" could not be opened"), 1);
 }
 
+TEST_F(App, OpensOnlySecureWebAndStoreLinksFromOutside) {
+  for (const char* url : {"https://example.com/a", "http://example.com/b", "mailto:a@example.com",
+                          "HTTPS://example.com/c", "market://details?id=a", "file:///etc/passwd"}) {
+    Application::OpenRemoteUrl(url);
+  }
+  EXPECT_THAT(
+      HeadlessHost::Current().openedLinks,
+      testing::ElementsAre("https://example.com/a", "HTTPS://example.com/c", "market://details?id=a"));
+  EXPECT_EQ(Logged("is not of a kind"), 3);
+}
+
 TEST(DateTime, ReadsOnlyRealTimesInItsOwnForm) {
   EXPECT_EQ(DateTimeText(*ParseDateTime("2028-02-28 23:59:07") + std::chrono::hours(24)),
             "2028-02-29 23:59:07");

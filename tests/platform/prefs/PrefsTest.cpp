@@ -9,9 +9,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include <gmock/gmock.h>
+
 #include "platform/application/Files.h"
 #include "platform/core/Random.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ class Saves : public EngineTest {
 };
 
 TEST_F(Saves, ValuesOutliveTheRunAndAnyOtherTypeReadsAsTheDefault) {
-  ASSERT_FALSE(Files::Write(File(), R"({"huge": 3000000000, "vast": 1e300, "list": [1], "gone": 1})"));
+  ASSERT_FALSE(Files::Write(
+      File(),
+      R"({"huge": 3000000000, "vast": 1e300, "list": [1], "gone": 1, "whole": 12345.0, "half": 2.5})"));
   Restart();
   Prefs::SetInt("int", -7);
   Prefs::SetFloat("float", 47.3f);
@@ -39,7 +44,9 @@ TEST_F(Saves, ValuesOutliveTheRunAndAnyOtherTypeReadsAsTheDefault) {
   EXPECT_EQ(Prefs::GetFloat("float"), 47.3f);
   EXPECT_TRUE(Prefs::GetString("text").starts_with("née"));
   EXPECT_FALSE(Prefs::Has("gone"));
-  for (const char* key : {"float", "text", "huge", "list"}) EXPECT_EQ(Prefs::GetInt(key, 9), 9) << key;
+  EXPECT_EQ(Prefs::GetInt("whole"), 12345);
+  for (const char* key : {"float", "text", "huge", "list", "half"})
+    EXPECT_EQ(Prefs::GetInt(key, 9), 9) << key;
   EXPECT_EQ(Prefs::GetFloat("vast", 9), 9);
   EXPECT_EQ(Prefs::GetString("int", "none"), "none");
 }
@@ -55,11 +62,22 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Files::Read(File(".damaged-" + std::to_string(round))), damage);
   }
 
+  EXPECT_FALSE(Prefs::LostSave());
+  EXPECT_EQ(Logged("is set aside as " + File(".damaged-4").string()), 1);
+
   ASSERT_FALSE(Files::Write(File(".bak"), "{"));
   Restart();
   EXPECT_EQ(Logged("starts afresh"), 1);
   EXPECT_FALSE(Prefs::Has("coins"));
   EXPECT_EQ(Files::Read(File(".bak.damaged-1")), "{");
+  EXPECT_EQ(Prefs::LostSave(), File(".bak.damaged-1"));
+
+  ASSERT_FALSE(Files::Write(File(), "{\"coins\""));
+  const std::string utf16("\xff\xfe{\0}\0", 6);
+  ASSERT_FALSE(Files::Write(File(".bak"), utf16));
+  Restart();
+  EXPECT_EQ(Prefs::LostSave(), File(".damaged-5"));
+  EXPECT_EQ(Files::Read(File(".bak.damaged-2")), utf16);
 }
 
 TEST_F(Saves, WhatIsNoSaveIsSetAsideWithoutWaitingOnIt) {
@@ -98,15 +116,63 @@ TEST_F(Saves, AFullDiskKeepsTheOldSaveAndTheGameSavesWhenItCan) {
   const rlimit full{4, roomy.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
 
+  const int failedBefore = Prefs::FailedSaves();
   setrlimit(RLIMIT_FSIZE, &full);
   SaveCoins(2);
   Run(10);
   setrlimit(RLIMIT_FSIZE, &roomy);
   EXPECT_EQ(Files::Read(File()), before);
   EXPECT_EQ(Logged("cannot be saved"), 1);
+  EXPECT_FALSE(Prefs::Trouble().empty());
+  EXPECT_GT(Prefs::FailedSaves(), failedBefore);
 
   Run(3);
   EXPECT_EQ(nlohmann::json::parse(*Files::Read(File()))["coins"], 2);
+  EXPECT_EQ(Prefs::Trouble(), "");
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenIsToldAtStartAndAFailingCopyAtTheSave) {
+  ASSERT_FALSE(Files::Write(folder.Path() / "file", "not a folder"));
+  settings.dataFolder = folder.Path() / "file" / "data";
+  Restart();
+  EXPECT_THAT(Prefs::Trouble(), testing::HasSubstr("Not a directory"));
+  EXPECT_EQ(Logged("cannot be written"), 1);
+  const int failedBefore = Prefs::FailedSaves();
+  SaveCoins(1);
+  const int failedOnce = Prefs::FailedSaves();
+  EXPECT_GT(failedOnce, failedBefore);
+
+  // Root may write anywhere, but not a file over a folder that holds something.
+  settings.dataFolder = folder.Path() / "data";
+  Restart();
+  EXPECT_EQ(Prefs::Trouble(), "");
+  std::filesystem::create_directories(File(".bak") / "in the way");
+  SaveCoins(2);
+  EXPECT_FALSE(Prefs::Trouble().empty());
+  EXPECT_GT(Prefs::FailedSaves(), failedOnce);
+  std::filesystem::remove_all(File(".bak"));
+  Run(3);
+  EXPECT_EQ(Prefs::Trouble(), "");
+  EXPECT_EQ(Files::Read(File(".bak")), Files::Read(File()));
+}
+
+TEST_F(Saves, ADamagedSaveThatCannotBeMovedStaysWhereItIsAndIsNotWrittenOver) {
+  ASSERT_FALSE(Files::Write(File(), "{"));
+  Stop();
+  ReadOnlyFolder readOnly(settings.dataFolder);
+  if (!readOnly) GTEST_SKIP() << "This machine does not let the test make a folder read-only.";
+  Restart();
+  EXPECT_EQ(Logged("could not be set aside"), 1);
+  EXPECT_EQ(Logged("is set aside"), 0);
+  EXPECT_EQ(Prefs::LostSave(), File());
+  EXPECT_FALSE(Prefs::Trouble().empty());
+  SaveCoins(1);
+  EXPECT_EQ(Files::Read(File()), "{");
+
+  readOnly.Undo();
+  Run(3);
+  EXPECT_EQ(Files::Read(File(".damaged-1")), "{");
+  EXPECT_EQ(nlohmann::json::parse(*Files::Read(File()))["coins"], 1);
 }
 
 TEST_F(Saves, AProcessKilledWhileItSavesLeavesOneWholeSave) {

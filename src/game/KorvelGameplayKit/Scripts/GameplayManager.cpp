@@ -15,8 +15,9 @@ constexpr int kFirstLevelWithAttackers = 4;
 }  // namespace
 
 void GameplayManager::Init() {
-  totalCoins = Prefs::GetInt(TOTALCOINS_PREFS);
-  totalBirdsKill = Prefs::GetInt(TOTALBIRDS_KILLED);
+  // A balance or a count below nothing can only come from a damaged or edited save.
+  totalCoins = std::max(0, Prefs::GetInt(TOTALCOINS_PREFS));
+  totalBirdsKill = std::max(0, Prefs::GetInt(TOTALBIRDS_KILLED));
   CurrentLevelNo = GetLastPlayedLevel();
   CurrentLevel = rewardedLevel = levelSceneData.at(CurrentLevelNo).level;
   weaponIndex = Prefs::GetInt(CURRENTPLAYERPREFAB_PREFS);

@@ -1,0 +1,67 @@
+#include "content/screens/SaveNotice.h"
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <string>
+
+#include "content/ui/Refresher.h"
+#include "content/ui/Widgets.h"
+#include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "platform/application/Application.h"
+#include "platform/prefs/Prefs.h"
+
+namespace content {
+namespace {
+
+using Korvel::UIState;
+
+/// Over every screen and card of the game, under the services' own.
+constexpr int kNoticeOrder = 50;
+/// The screens keep a margin clear at their head, and the notice stays within it.
+constexpr float kStripHeight = theme::kMargin - 2;
+constexpr float kTextInset = 12;
+constexpr theme::Type kNoticeType{Font::Bold, 16, theme::kAmber};
+
+/// The hunt has the screen to itself; the notice waits for the level's end.
+bool IsHunting() {
+  const auto ui = Korvel::UIManager::Instance();
+  return ui && ui->uiState == UIState::IN_GAME;
+}
+
+std::string WhatToSay(bool hasHunted) {
+  if (!Prefs::Trouble().empty()) {
+    return fmt::format(
+        "Progress is not being saved: {} cannot be written ({}). What you win now is lost when you quit.",
+        Application::DataFolder().string(), Prefs::Trouble());
+  }
+  if (Prefs::LostSave() && !hasHunted) {
+    return fmt::format(
+        "Your saved progress could not be read, so the game started afresh. The old save is kept in {}.",
+        Prefs::LostSave()->string());
+  }
+  return {};
+}
+
+}  // namespace
+
+void AddSaveNotice(SceneObject& root) {
+  Canvas& canvas = AddCanvas(root, "SaveNotice", kNoticeOrder);
+  canvas.raycaster = false;
+  SceneObject& strip =
+      AddPanel(canvas.Object(), "Notice", {kTop, {0, 0}, {0, kStripHeight}}, PanelStyle::Glass);
+  Text& words = AddLabel(strip, "", {kCentre, {0, 0}, {Canvas::kDesignSize.x - 2 * kTextInset, kStripHeight}},
+                         kNoticeType);
+
+  auto hasHunted = std::make_shared<bool>(false);
+  canvas.Object().Add<Refresher>([&strip, &words, hasHunted] {
+    const bool hunting = IsHunting();
+    *hasHunted |= hunting;
+    std::string said = WhatToSay(*hasHunted);
+    strip.SetActive(!said.empty() && !hunting);
+    // Set only when it changes, so that the text is not laid out again every frame.
+    if (!said.empty() && words.text != said) words.text = std::move(said);
+  });
+}
+
+}  // namespace content
