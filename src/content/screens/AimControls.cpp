@@ -111,6 +111,14 @@ SceneObject& AddDial(SceneObject& layer, ScopeHandle& handle) {
 
 }  // namespace
 
+std::optional<OffscreenIndicator::Lens> ScopeGlass() {
+  const auto controls = InputControls::Instance();
+  if (!controls || !controls->sniperScope->Object().IsActive()) return std::nullopt;
+  // The lens is the overlay's first part.
+  const Rect lens = controls->sniperScope->Object().Child(0).Get<UiRect>()->OnScreen();
+  return OffscreenIndicator::Lens{lens.Centre(), lens.Size().x / kLensSize * kLensRadius};
+}
+
 void BuildAimControls(SceneObject& canvas, Korvel::UIManager&) {
   SceneObject& layer = AddScreen(canvas, "Aim controls", Backdrop::None);
   auto& controls = layer.Add<InputControls>();
