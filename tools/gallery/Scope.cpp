@@ -25,8 +25,8 @@ constexpr int kRifle = 0;
 constexpr int kBow = 10;
 constexpr int kZoomSteps = 4;
 constexpr int kColumns = 3;
-/// Over the first deer's withers.
-constexpr float kAimHeight = 1.6f;
+/// At the first deer's head, so that a stag's antlers stay on the glass at the narrowest view.
+constexpr float kAimHeight = 2.2f;
 
 class Hunt : public Studio {
  public:

@@ -122,7 +122,8 @@ std::optional<OffscreenIndicator::Lens> ScopeGlass() {
 void BuildAimControls(SceneObject& canvas, Korvel::UIManager&) {
   SceneObject& layer = AddScreen(canvas, "Aim controls", Backdrop::None);
   auto& controls = layer.Add<InputControls>();
-  controls.zoomLevels = {20, 18, 16, 14, 12, 10, 8, 6};
+  // One for each step of the dial, from 1X to 8X, each as near its magnification as a whole degree allows.
+  controls.zoomLevels = {39, 20, 13, 10, 8, 7, 6, 5};
   controls.normalAim = AddImage(layer, "Crosshair", {kCentre, {0, 0}, {48, 48}}, CrosshairSprite());
   controls.sniperScope = AddScope(layer);
   controls.scopeHandle = layer.Add<ScopeHandle>();

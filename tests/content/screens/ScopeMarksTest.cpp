@@ -20,8 +20,8 @@ namespace {
 /// How far a marker may stand from the top of its animal as drawn, in pixels.
 constexpr float kMarkReach = 30;
 constexpr int kZoomSteps = 4;
-/// Over the withers, so that the head stays on the glass at the narrowest view.
-constexpr float kAimHeight = 1.6f;
+/// At the stag's head, so that its antlers stay on the glass at the narrowest view.
+constexpr float kAimHeight = 2.2f;
 
 /// The top of an animal as the camera draws it: the highest of its skin's vertices in their present pose, and
 /// of the headgear it wears.
