@@ -1,5 +1,6 @@
 // The view through the scope of the first level, at each shape of screen: from the hip, at every step of the
-// dial, and with the bow raised. Each animal in sight should carry its mark on its head.
+// dial, and with the crossbow's and the bow's sights raised. Each animal in sight should carry its mark on
+// its head.
 #include <fmt/core.h>
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -22,9 +23,10 @@ namespace {
 using Korvel::GameplayManager;
 
 constexpr int kRifle = 0;
+constexpr int kCrossbow = 1;
 constexpr int kBow = 10;
 constexpr int kZoomSteps = 4;
-constexpr int kColumns = 3;
+constexpr int kColumns = 4;
 /// At the first deer's head, so that a stag's antlers stay on the glass at the narrowest view.
 constexpr float kAimHeight = 2.2f;
 
@@ -71,12 +73,20 @@ void ShootScope(Gallery& gallery, Vec2 size) {
     }
     Hands::Hold(Key::MouseRight, false);
   }
+  const auto raise = [&](Hunt& hunt, const std::string& sight) {
+    Hands::Hold(Key::MouseRight, true);
+    hunt.Aim(1.5f);
+    gallery.Shoot(name + sight);
+    pictures.push_back(ScreenCapture::Capture());
+    Hands::Hold(Key::MouseRight, false);
+  };
+  {
+    Hunt hunt(size, kCrossbow);
+    raise(hunt, "-crossbow");
+  }
+  // The last game stays up to write the sheet.
   Hunt hunt(size, kBow);
-  Hands::Hold(Key::MouseRight, true);
-  hunt.Aim(1.5f);
-  gallery.Shoot(name + "-bow");
-  pictures.push_back(ScreenCapture::Capture());
-  Hands::Hold(Key::MouseRight, false);
+  raise(hunt, "-bow");
   gallery.Hang(name + "-sheet", ContactSheet(pictures, kColumns, 2));
 }
 

@@ -9,6 +9,7 @@
 #include "game/weapons/playerrotate.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/IndicatorTarget.h"
 #include "tests/support/GameTest.h"
 #include "tools/common/Hands.h"
@@ -22,6 +23,11 @@ constexpr float kMarkReach = 30;
 constexpr int kZoomSteps = 4;
 /// At the stag's head, so that its antlers stay on the glass at the narrowest view.
 constexpr float kAimHeight = 2.2f;
+/// What HUD there is along the screen's edges, and the arrows' room, in design units.
+constexpr float kEdge = 130;
+/// Where the bow puts the second deer: well in view, but nearer the edge than the scope's dial reaches.
+constexpr float kBesideTheDial = 190;
+constexpr int kTurnsToPlace = 3;
 
 /// The top of an animal as the camera draws it: the highest of its skin's vertices in their present pose, and
 /// of the headgear it wears.
@@ -59,11 +65,31 @@ class ScopeMarksTest : public GameTest {
     player.mycamera->Get<camerarotate>()->rotationY += turn.y;
   }
 
+  using Area = std::function<bool(Vec2)>;
+
   /// Every mark through the glass sits on its animal's top, and every arrow is on the glass for an animal
   /// whose top is not.
   static void ExpectMarksOnTheirAnimals(const std::string& moment) {
     const auto lens = content::ScopeGlass();
     ASSERT_TRUE(lens) << moment;
+    const auto within = [lens](float inset) {
+      return [lens, inset](Vec2 point) { return glm::distance(point, lens->centre) <= lens->radius - inset; };
+    };
+    ExpectMarksWithin(moment, within(0), within(kMarkReach));
+  }
+
+  /// The same without a scope, where all of the screen but its edges is in plain view.
+  static void ExpectMarksOnScreen(const std::string& moment) {
+    const float edge = kEdge * Canvas::ScaleFactor() + kMarkReach;
+    const Rect screen{Vec2(0), Screen::Size()};
+    const Rect plain{Vec2(edge), Screen::Size() - edge};
+    ExpectMarksWithin(
+        moment, [screen](Vec2 point) { return screen.Contains(point); },
+        [plain](Vec2 point) { return plain.Contains(point); });
+  }
+
+  /// Marks go only where the picture is seen, and an animal whose top is in plain view has a marker on it.
+  static void ExpectMarksWithin(const std::string& moment, const Area& seen, const Area& plainView) {
     const Camera& camera = *Camera::Main();
     const auto indicator = Scenes::FindFirst<OffscreenIndicator>();
     const std::vector<OffscreenIndicator::Mark> marks = indicator->Marks();
@@ -75,15 +101,15 @@ class ScopeMarksTest : public GameTest {
     for (size_t i = 0; i < marks.size(); ++i) {
       const OffscreenIndicator::Mark& mark = marks[i];
       const std::string name = fmt::format("{}, {}", moment, targets[i]->Object().Name());
-      EXPECT_LE(glm::distance(mark.position, lens->centre), lens->radius) << name << " is on the mask";
+      EXPECT_TRUE(seen(mark.position)) << name << " is on the mask";
       const std::optional<Vec3> top = DrawnTop(camera, targets[i]->Object());
-      const bool topOnGlass = top && glm::distance(Vec2(*top), lens->centre) < lens->radius - kMarkReach;
+      const bool inPlainView = top && plainView(Vec2(*top));
       if (mark.inView) {
         ++marked;
         ASSERT_TRUE(top) << name;
         EXPECT_LT(glm::distance(mark.position, Vec2(*top)), kMarkReach) << name;
       } else {
-        EXPECT_FALSE(topOnGlass) << name << " is in plain view, but has an arrow";
+        EXPECT_FALSE(inPlainView) << name << " is in plain view, but has an arrow";
       }
     }
     EXPECT_GT(marked, 0) << moment;
@@ -107,6 +133,38 @@ TEST_F(ScopeMarksTest, ThroughTheScopeEachMarkStandsOnItsAnimalAtEverySizeAndZoo
     }
     Hands::Hold(Key::MouseRight, false);
     Run(0.5f);
+  }
+}
+
+TEST_F(ScopeMarksTest, WithASightRaisedAnimalsInPlainViewKeepTheirMarks) {
+  // The crossbow's sight brings up the dial, the bow's does not.
+  constexpr int kCrossbow = 1, kBow = 10;
+  Launch();
+  for (const int weapon : {kCrossbow, kBow}) {
+    Hub().UpdateCurrentPlayerPrefab(weapon);
+    for (const Vec2 size : ScreenTour::kScreenSizes) {
+      Screen::Resize(size);
+      EnterLevel(0);
+      Run(1);
+      Hands::Hold(Key::MouseRight, true);
+      Run(1.5f);
+      ASSERT_FALSE(content::ScopeGlass());
+      // The second deer goes to the left, where the markers once made way for the dial.
+      const SceneObject& deer = *Hub().spawnedEnemies.at(1);
+      AimAt(deer.Position() + kUp * kAimHeight);
+      for (int turn = 0; turn < kTurnsToPlace; ++turn) {
+        Frames(2);
+        const Camera& camera = *Camera::Main();
+        const float off = DrawnTop(camera, deer).value().x - kBesideTheDial * Canvas::ScaleFactor();
+        const float pixelsPerUnit = Screen::Size().y / 2 / std::tan(Radians(camera.fieldOfView) / 2);
+        Hub().playerController->Object().Get<playerrotate>()->rotationX +=
+            Degrees(std::atan(off / pixelsPerUnit));
+      }
+      Frames(2);
+      ExpectMarksOnScreen(fmt::format("{}x{} with weapon {}", size.x, size.y, weapon));
+      Hands::Hold(Key::MouseRight, false);
+      Run(0.5f);
+    }
   }
 }
 
