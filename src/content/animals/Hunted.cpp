@@ -1,6 +1,7 @@
 #include "content/animals/Hunted.h"
 
 #include "content/Layers.h"
+#include "content/animals/Crown.h"
 #include "content/animals/Figure.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
@@ -175,8 +176,10 @@ void MakeHunted(SceneObject& root, const Creature& creature) {
   AddVoice(root, creature, animal);
   AddController(root, creature);
   root.Add<Korvel::AnimalDamageManager>().hitEffect = {"Blood", BuildBloodPuff};
-  // The marker clears antlers, and a bird's wings at the top of their beat.
-  root.Add<IndicatorTarget>().height = traits.height + (animal.isBird ? 1.5f : 0.7f);
+  auto& marked = root.Add<IndicatorTarget>();
+  marked.crown = CrownOf(figure, creature);
+  // An arrow aims here: over the antlers, or a bird's wings at the top of their beat.
+  marked.height = traits.height + (animal.isBird ? 1.5f : 0.7f);
 
   SceneObject& view = root.AddChild("View", {traits.length * 1.5f, traits.height, traits.length});
   view.SetLocalRotation(LookRotation(kUp * (traits.height / 2) - view.LocalPosition()));

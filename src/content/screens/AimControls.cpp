@@ -111,10 +111,19 @@ SceneObject& AddDial(SceneObject& layer, ScopeHandle& handle) {
 
 }  // namespace
 
+std::optional<OffscreenIndicator::Lens> ScopeGlass() {
+  const auto controls = InputControls::Instance();
+  if (!controls || !controls->sniperScope->Object().IsActive()) return std::nullopt;
+  // The lens is the overlay's first part.
+  const Rect lens = controls->sniperScope->Object().Child(0).Get<UiRect>()->OnScreen();
+  return OffscreenIndicator::Lens{lens.Centre(), lens.Size().x / kLensSize * kLensRadius};
+}
+
 void BuildAimControls(SceneObject& canvas, Korvel::UIManager&) {
   SceneObject& layer = AddScreen(canvas, "Aim controls", Backdrop::None);
   auto& controls = layer.Add<InputControls>();
-  controls.zoomLevels = {20, 18, 16, 14, 12, 10, 8, 6};
+  // One for each step of the dial, from 1X to 8X, each as near its magnification as a whole degree allows.
+  controls.zoomLevels = {39, 20, 13, 10, 8, 7, 6, 5};
   controls.normalAim = AddImage(layer, "Crosshair", {kCentre, {0, 0}, {48, 48}}, CrosshairSprite());
   controls.sniperScope = AddScope(layer);
   controls.scopeHandle = layer.Add<ScopeHandle>();

@@ -50,15 +50,16 @@ Sprite PaintMark(const Shape& shape, Color color) {
   })};
 }
 
-/// From the hip the marks use the whole width of the screen. They draw in for the scope's dial, and the
-/// arrows also for the thumbs' buttons.
+/// Marks keep to the glass while the scope's overlay shows, and otherwise use the whole screen. Arrows
+/// draw in for the scope's dial and for the thumbs' buttons.
 void KeepClearOfControls(OffscreenIndicator& indicator) {
   constexpr Vec2 kAtTheEdge{32, 120};
   constexpr Vec2 kDrawnIn{256, 120};
   const auto controls = InputControls::Instance();
-  const bool scoped = controls && controls->dial->IsActive();
-  indicator.markerMargin = scoped ? kDrawnIn : kAtTheEdge;
-  indicator.arrowMargin = scoped || Input::IsTouchInUse() ? kDrawnIn : kAtTheEdge;
+  const bool dialShows = controls && controls->dial->IsActive();
+  indicator.lens = ScopeGlass();
+  indicator.markerMargin = kAtTheEdge;
+  indicator.arrowMargin = dialShows || Input::IsTouchInUse() ? kDrawnIn : kAtTheEdge;
 }
 
 Template IndicatorTemplate() {

@@ -2,6 +2,10 @@
 // are named beside it. They are listed in drawing order.
 #pragma once
 
+#include <optional>
+
+#include "platform/ui/OffscreenIndicator.h"
+
 class SceneObject;
 namespace Korvel {
 class UIManager;
@@ -12,6 +16,8 @@ namespace content {
 /// The aim controls: scope overlay, crosshair and scope dial. Build it active, so that `InputControls` is
 /// created before the screen manager first hides it.
 void BuildAimControls(SceneObject& canvas, Korvel::UIManager& ui);
+/// The glass of the scope overlay on the screen, while the overlay shows.
+std::optional<OffscreenIndicator::Lens> ScopeGlass();
 /// `touchInputRig`. It lies under the HUD, whose buttons win over the look pad.
 void BuildTouchRig(SceneObject& canvas, Korvel::UIManager& ui);
 /// `ingameUI`, `timerText`, `enemyCountText`, `levelNoText`, `playerHealthText`, `headshotCounterText`,

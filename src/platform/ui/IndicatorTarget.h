@@ -1,16 +1,36 @@
 // Marks its object for the `OffscreenIndicator`, for as long as this component is live.
+//
+// A marker should stand on the top of what is drawn of the animal, wherever its head is and however near
+// the scope brings it. The crown is a handful of points on the figure, each carried by one of its parts, so
+// that the top follows the pose; without a crown the marker stands a fixed height over the object.
 #pragma once
+
+#include <vector>
 
 #include "platform/scene/SceneObject.h"
 
+class Camera;
+
 class IndicatorTarget : public Component {
  public:
-  /// How far above the object's origin the marker points, in world units.
+  /// A point in the frame of the part that carries it.
+  struct CrownPoint {
+    Ref<SceneObject> carrier;
+    Vec3 local = kZero;
+  };
+
+  /// How far above the object's origin the marker points, in world units, when there is no crown.
   float height = 2;
+  /// Points on the top of the figure. Those on inactive parts, such as antlers the animal does not wear,
+  /// count for nothing.
+  std::vector<CrownPoint> crown;
 
   float GetDistanceFromCamera(Vec3 cameraPosition) const {
     return Distance(cameraPosition, Object().Position());
   }
+
+  /// The top of the figure as that camera sees it: pixels from the bottom left, and in z the distance ahead.
+  Vec3 TopOnScreen(const Camera& camera) const;
 
  protected:
   void OnEnable() override { seat_.Take(*this); }

@@ -12,6 +12,16 @@
 namespace {
 
 constexpr Vec2 kLabelHalfSize{25, 9};
+/// What the figures and their outline cover, round the middle of a label: a little more than the box they
+/// are set in.
+constexpr Vec2 kLabelFootprint{26, 12};
+/// A marker whose point is nearer the rim of a lens than this is taken for out of view, in design units.
+constexpr float kLensInset = 10;
+/// The middle of an arrow stands in from the rim by this much, so that the whole arrow is on the glass.
+constexpr float kRimInset = 26;
+/// A label that lands on another is moved clear by its own height, at most this many times.
+constexpr int kMostNudges = 4;
+constexpr float kNudgeGap = 3;
 
 /// The way from the middle of the screen toward a point that is out of view.
 Vec2 Bearing(const SceneObject& camera, Vec3 point) {
@@ -23,53 +33,108 @@ Vec2 Bearing(const SceneObject& camera, Vec3 point) {
   return bearing == Vec2(0) ? Vec2(1, 0) : glm::normalize(bearing);
 }
 
+Vec2 WayOf(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
+
+bool IsInCircle(Vec2 point, const OffscreenIndicator::Lens& lens, float inset) {
+  return glm::distance(point, lens.centre) <= lens.radius - inset;
+}
+
 }  // namespace
 
 std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   std::vector<Mark> marks;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return marks;
+  const float scale = Canvas::ScaleFactor();
   const Rect screen{{0, 0}, Screen::Size()};
-  const Vec2 reach = screen.Centre() - arrowMargin * Canvas::ScaleFactor();
-  const Vec2 inset = markerMargin * Canvas::ScaleFactor();
+  const Vec2 reach = screen.Centre() - arrowMargin * scale;
+  const Vec2 inset = markerMargin * scale;
   const Rect clear{inset, Screen::Size() - inset};
   Roster<IndicatorTarget>::ForEach([&](const IndicatorTarget& target) {
-    const Vec3 point = target.Object().Position() + kUp * target.height;
     const float distance = target.GetDistanceFromCamera(camera->Object().Position());
-    if (const Vec3 seen = camera->WorldToScreen(point); seen.z > 0 && clear.Contains(seen)) {
-      marks.push_back({seen, true, 0, distance});
+    const Vec3 seen = target.TopOnScreen(*camera);
+    const Vec2 point(seen);
+    const bool ahead = seen.z > 0;
+    if (lens) {
+      if (ahead && IsInCircle(point, *lens, kLensInset * scale)) {
+        marks.push_back({point, true, 0, distance});
+        return;
+      }
+      const Vec2 off = point - lens->centre;
+      const Vec2 bearing = ahead && off != Vec2(0)
+                               ? glm::normalize(off)
+                               : Bearing(camera->Object(), target.Object().Position() + kUp * target.height);
+      const Vec2 position = lens->centre + bearing * (lens->radius - kRimInset * scale);
+      marks.push_back({position, false, Degrees(std::atan2(bearing.y, bearing.x)), distance});
+      return;
+    }
+    if (ahead && clear.Contains(point)) {
+      marks.push_back({point, true, 0, distance});
       return;
     }
     // On an oval, which keeps the arrows out of the corners where the HUD is.
-    const Vec2 bearing = Bearing(camera->Object(), point);
+    const Vec2 bearing = Bearing(camera->Object(), target.Object().Position() + kUp * target.height);
     const Vec2 position = screen.Centre() + bearing / glm::length(bearing / reach);
     marks.push_back({position, false, Degrees(std::atan2(bearing.y, bearing.x)), distance});
   });
   return marks;
 }
 
+Vec2 OffscreenIndicator::LabelOffset(const Mark& mark) const {
+  const float half = markSize / 2;
+  // A distance goes over its marker, or on an arrow's inner side.
+  if (!mark.inView) return WayOf(mark.angle) * markSize * Vec2(-1.3f, -1);
+  const Vec2 over{0, markSize + kLabelHalfSize.y * 0.7f};
+  if (!lens) return over;
+  // Near the top of the lens it goes beside the marker, on the side toward the middle.
+  const float scale = Canvas::ScaleFactor();
+  const Vec2 top = mark.position + (over + Vec2(0, kLabelFootprint.y)) * scale;
+  if (IsInCircle(top, *lens, 0)) return over;
+  const float side = mark.position.x > lens->centre.x ? -1.0f : 1.0f;
+  return {side * (half + kLabelHalfSize.x + kNudgeGap), half};
+}
+
+std::vector<OffscreenIndicator::Placed> OffscreenIndicator::Layout() const {
+  const float scale = Canvas::ScaleFactor();
+  std::vector<Placed> placed;
+  for (const Mark& mark : Marks()) placed.push_back({mark, std::nullopt});
+  std::ranges::stable_sort(placed, {}, [](const Placed& one) { return one.mark.distance; });
+
+  // The nearest are placed first and keep their places; a farther one's figures move clear of theirs.
+  std::vector<Rect> labelled;
+  for (Placed& one : placed) {
+    const Vec2 offset = LabelOffset(one.mark);
+    const Vec2 nudge = one.mark.inView ? Vec2(0, 1) : -WayOf(one.mark.angle);
+    for (int tries = 0; tries <= kMostNudges && !one.label; ++tries) {
+      const float step = (2 * kLabelFootprint.y + kNudgeGap) * static_cast<float>(tries);
+      const Vec2 middle = one.mark.position + (offset + nudge * step) * scale;
+      const Rect room = LabelRoom(middle);
+      if (std::ranges::any_of(labelled, [&](const Rect& other) { return other.Overlaps(room); })) continue;
+      labelled.push_back(room);
+      one.label = middle;
+    }
+  }
+  // The farthest are drawn first, so that a nearer animal's mark is never under another's.
+  std::ranges::reverse(placed);
+  return placed;
+}
+
+Rect OffscreenIndicator::LabelRoom(Vec2 middle) {
+  const Vec2 half = kLabelFootprint * Canvas::ScaleFactor();
+  return {middle - half, middle + half};
+}
+
 void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
   const float scale = Canvas::ScaleFactor();
   const float half = markSize / 2;
-  std::vector<Mark> marks = Marks();
-  std::ranges::stable_sort(marks, {}, &Mark::distance);
-  std::vector<Rect> labelled;
-  for (const Mark& mark : marks) {
-    const Vec2 way{std::cos(Radians(mark.angle)), std::sin(Radians(mark.angle))};
-    // A marker stands on its point; the distance goes over it, or on an arrow's inner side.
+  for (const auto& [mark, label] : Layout()) {
+    const Vec2 way = WayOf(mark.angle);
+    // A marker stands on its point; an arrow is centred on its own.
     const Vec2 centre = mark.inView ? Vec2(0, half) : Vec2(0);
-    const Vec2 label =
-        mark.inView ? Vec2(0, markSize + kLabelHalfSize.y * 0.7f) : way * markSize * Vec2(-1.3f, -1);
-
     brush.SetFrame({mark.position, way * scale, Vec2(-way.y, way.x) * scale});
     brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
-
-    // In a herd only the nearest says how far it is: figures on top of each other cannot be read.
-    const Rect room{mark.position + (label - kLabelHalfSize) * scale,
-                    mark.position + (label + kLabelHalfSize) * scale};
-    if (std::ranges::any_of(labelled, [&](const Rect& taken) { return taken.Overlaps(room); })) continue;
-    labelled.push_back(room);
-    brush.SetFrame({room.Centre(), {scale, 0}, {0, scale}});
+    if (!label) continue;
+    brush.SetFrame({*label, {scale, 0}, {0, scale}});
     Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
         .Draw(brush, kWhite, WithAlpha(kBlack, 0.75f));
   }

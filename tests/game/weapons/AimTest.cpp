@@ -81,13 +81,16 @@ TEST_F(AimTest, TheSearchForThePlayerSurvivesAPause) {
 
 TEST_F(AimTest, TheDialSetsTheLabelAndTheFieldOfView) {
   Enter(kHeavy);
-  EXPECT_EQ(Dial().CurrentZoom(), 20);
+  EXPECT_EQ(Dial().CurrentZoom(), 39);
   const struct {
     float angle;
     const char* label;
     float zoom;
-  } drags[] = {
-      {24.15f, "1X", 19}, {9.162f, "2.5X", 16}, {30, "2.5X", 16}, {-50, "2.5X", 16}, {-46.19f, "8X", 6}};
+  } drags[] = {{24.15f, "1X", 37.96f},
+               {9.162f, "2.5X", 15.68f},
+               {30, "2.5X", 15.68f},
+               {-50, "2.5X", 15.68f},
+               {-46.19f, "8X", 5}};
   for (const auto& drag : drags) {
     DragTo(drag.angle);
     EXPECT_EQ(Dial().zoomText->text, drag.label);
@@ -104,16 +107,41 @@ TEST_F(AimTest, TheWheelZoomsABoltActionRifleNoFurtherThanItsScopeGoes) {
   Input::PostWheel(20);
   Run(1);
   EXPECT_EQ(Dial().zoomText->text, "4X");
-  EXPECT_NEAR(Player().mycamera->Get<Camera>()->fieldOfView, 15, 0.01f);
+  EXPECT_NEAR(Player().mycamera->Get<Camera>()->fieldOfView, 10, 0.01f);
+}
+
+TEST_F(AimTest, EachStepOfTheDialMagnifiesAsItsLabelSays) {
+  constexpr float kLeeway = 0.1f;
+  const auto halfHeight = [](float field) { return std::tan(Radians(field) / 2); };
+  Enter(kRifle);
+  const std::vector<float>& levels = Controls().zoomLevels;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    EXPECT_NEAR(halfHeight(levels.front()) / halfHeight(levels[i]), i + 1.0f, kLeeway * (i + 1)) << levels[i];
+  }
+
+  // What the player sees, a notch of the wheel at a time, and the sensitivity that goes with it.
+  Aim(true);
+  Run(1);
+  const float widest = halfHeight(Player().mycamera->Get<Camera>()->fieldOfView);
+  for (int step = 2; step <= 4; ++step) {
+    Input::PostWheel(1);
+    Run(1.5f);
+    EXPECT_EQ(Dial().zoomText->text, fmt::format("{}X", step));
+    const float magnification = widest / halfHeight(Player().mycamera->Get<Camera>()->fieldOfView);
+    EXPECT_NEAR(magnification, step, kLeeway * step) << step << "X";
+    EXPECT_EQ(Controls().GetCurrentZoomLevel(), step - 1) << step << "X";
+  }
 }
 
 TEST_F(AimTest, ZoomLevelsMatchTheRoundedFieldOfView) {
   Enter(kRifle);
-  for (const auto& [zoom, level] : {std::pair{18.5f, 1}, {15.5f, 2}, {13.0f, 2}, {6.0f, 7}}) {
+  for (const auto& [zoom, level] :
+       {std::pair{20.4f, 1}, {10.5f, 3}, {12.5f, 3}, {12.6f, 2}, {9.5f, 3}, {5.0f, 7}}) {
     Dial().SetCurrentZoom(zoom);
     EXPECT_EQ(Controls().GetCurrentZoomLevel(), level) << zoom;
   }
-  Dial().SetCurrentZoom(13);
+  // Between two levels.
+  Dial().SetCurrentZoom(12.5f);
   Controls().UpdateCurrentZoom(-20);
   EXPECT_EQ(Controls().GetCurrentZoomLevel(), 0);
 }

@@ -62,7 +62,8 @@ TEST_P(EveryController, KillsWhatItIsAimedAt) {
   Hands::Hold(Key::MouseRight, true);
   Run(1.5f);
   const SceneObject& eye = *Player().mycamera;
-  EXPECT_LT(eye.Get<Camera>()->fieldOfView, 30);
+  // Even a scope at its widest step narrows the view well below the eye's own.
+  EXPECT_LT(eye.Get<Camera>()->fieldOfView, 40);
 
   // Something of the deer's to hit, on the line of sight as it lies.
   AddObstacle(eye.Position() + eye.Forward() * 10.0f, Vec3(0.1f), content::kHitZoneLayer)

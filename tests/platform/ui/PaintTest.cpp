@@ -182,4 +182,69 @@ TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
   EXPECT_TRUE(indicator.Marks().empty());
 }
 
+TEST_F(PaintTest, ThroughALensMarksKeepToTheGlassAndPointToTheRestFromItsRim) {
+  auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
+  indicator.lens = OffscreenIndicator::Lens{kMiddle, 200};
+  auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
+  target.height = 0;
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.Add<Camera>();
+
+  // At 50 units ahead a unit is about 12.5 pixels.
+  const struct {
+    Vec3 at;
+    bool inView;
+    Vec2 position;
+    float angle;
+  } cases[] = {
+      {{0, 0, 50}, true, kMiddle, 0},         {{10, 0, 50}, true, {764.7f, 360}, 0},
+      {{20, 0, 50}, false, {814, 360}, 0},    {{0, 30, 50}, false, {640, 534}, 90},
+      {{-1, 0, -50}, false, {466, 360}, 180},
+  };
+  for (const auto& [at, inView, position, angle] : cases) {
+    target.Object().SetPosition(at);
+    const auto mark = indicator.Marks().at(0);
+    EXPECT_EQ(mark.inView, inView) << at.x << " " << at.y << " " << at.z;
+    EXPECT_LT(glm::distance(mark.position, position), 0.5f) << at.x << " " << at.y << " " << at.z;
+    if (!inView) {
+      EXPECT_NEAR(mark.angle, angle, 0.01f) << at.x << " " << at.y << " " << at.z;
+    }
+  }
+
+  // A crown puts the marker on the highest of its points on the screen, as long as its part is active.
+  SceneObject& antlers = target.Object().AddChild("Antlers");
+  SceneObject& hidden = target.Object().AddChild("Other antlers");
+  target.crown = {{antlers, {0, 2, 0}}, {antlers, {1, 1, 0}}, {hidden, {0, 6, 0}}};
+  hidden.SetActive(false);
+  target.Object().SetPosition({0, 0, 50});
+  EXPECT_LT(glm::distance(indicator.Marks().at(0).position, Vec2(640, 385)), 0.5f);
+}
+
+TEST_F(PaintTest, InAHerdEveryDistanceFindsRoomAndTheNearestKeepsItsPlace) {
+  auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
+  SceneObject& eye = SceneObject::Create("Camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.Add<Camera>();
+  for (const Vec3 at : {Vec3(0.4f, 0, 52), Vec3(0, 0, 50), Vec3(-0.3f, 0.2f, 51)}) {
+    auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
+    target.height = 0;
+    target.Object().SetPosition(at);
+  }
+  const std::vector<OffscreenIndicator::Placed> placed = indicator.Layout();
+  ASSERT_EQ(placed.size(), 3u);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    ASSERT_TRUE(placed[i].label) << i;
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(OffscreenIndicator::LabelRoom(*placed[i].label)
+                       .Overlaps(OffscreenIndicator::LabelRoom(*placed[j].label)))
+          << i << " and " << j;
+    }
+  }
+  // Drawn last, so on top, and right over its marker.
+  EXPECT_FLOAT_EQ(placed.back().mark.distance, 50);
+  EXPECT_NEAR(placed.back().label->x, kMiddle.x, 0.01f);
+  EXPECT_LT(placed.back().label->y - kMiddle.y, indicator.markSize + 10);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 constexpr float kFullTurn = 100;
 constexpr float kFullMagnification = 10;
 constexpr float kDegreesPerNotch = kFullTurn / kFullMagnification;
+/// Touching the dial at rest already narrows the widest view by this much.
+constexpr float kFirstNarrowing = 1;
 
 }  // namespace
 
@@ -29,9 +31,12 @@ void ScopeHandle::TurnByWheel(float notches) {
 void ScopeHandle::TurnTo(float angle) {
   PlaceHandle(angle);
   const float turn = (kRestAngle - angle) / kFullTurn;
-  zoomText->text = ShortestText(RoundHalfEven(kFullMagnification * turn + 1, 1)) + "X";
-  const float narrowed = static_cast<float>(RoundHalfEven(turn * maxZoom + 1, 2));
-  currentZoom = std::min(std::max(maxZoom - narrowed, minZoom), maxZoom);
+  const float magnification = kFullMagnification * turn + 1;
+  zoomText->text = ShortestText(RoundHalfEven(magnification, 1)) + "X";
+  // The picture grows as the label says: at 2X it shows half the height that it shows at 1X.
+  const float widest = std::tan(Radians(maxZoom - kFirstNarrowing) / 2);
+  const auto field = static_cast<float>(RoundHalfEven(2 * Degrees(std::atan(widest / magnification)), 2));
+  currentZoom = std::min(std::max(field, minZoom), maxZoom);
 }
 
 void ScopeHandle::PlaceHandle(float angle) {
