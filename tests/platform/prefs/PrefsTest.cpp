@@ -40,6 +40,7 @@ TEST_F(Saves, ValuesOutliveTheRunAndAnyOtherTypeReadsAsTheDefault) {
   for (const char* key : {"float", "text", "huge", "list"}) EXPECT_EQ(Prefs::GetInt(key, 9), 9) << key;
   EXPECT_EQ(Prefs::GetFloat("vast", 9), 9);
   EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+  EXPECT_EQ(Prefs::Keys(), (std::vector<std::string>{"float", "huge", "int", "list", "text", "vast"}));
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
