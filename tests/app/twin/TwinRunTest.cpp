@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLevels = 3;
 constexpr uint64_t kSeed = 1;
-constexpr int kFramesPerDrawing = 8;
+constexpr int kFramesPerDrawing = 12;
 
 enum class Screen { None, Drawn };
 
