@@ -85,8 +85,10 @@ void Playthrough::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     const std::clock_t start = std::clock();
     game_.Frame(kFrameSeconds);
+    const double work = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    // Not counted as the game's work.
     hash_.AddFrame();
-    if (options_.afterFrame) options_.afterFrame(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    if (options_.afterFrame) options_.afterFrame(work);
   }
 }
 
