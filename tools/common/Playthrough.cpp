@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <bit>
 #include <ctime>
 #include <stdexcept>
 
@@ -40,16 +39,6 @@ bool IsEnding(UIState state) {
          state == HEADSHOT_FAILED || state == LUNGSHOT_FAILED || state == ENEMY_FARAR;
 }
 
-/// Any difference between two runs soon shows in their clocks and their random numbers.
-uint64_t HashOfState() {
-  const auto hub = GameplayManager::Instance();
-  uint64_t hash = Rng(Random::Stream()).Next();
-  for (const double value : {Time::Now(), 1.0 * hub->totalCoins, 1.0 * hub->totalBirdsKill}) {
-    hash = Rng(hash ^ std::bit_cast<uint64_t>(value)).Next();
-  }
-  return hash;
-}
-
 [[noreturn]] void GiveUp(std::string_view what) {
   throw std::runtime_error(fmt::format("stuck {} on {}; {}", what, NameOf(State()), Hands::WithinReach()));
 }
@@ -79,7 +68,8 @@ Playthrough::Result Playthrough::Play(int level) {
     GoToHunt(level);
     Hunt(result);
   }
-  result.hash = HashOfState();
+  hash_.AddProgress();
+  result.hash = hash_.Value();
   return result;
 }
 
@@ -95,7 +85,10 @@ void Playthrough::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
     const std::clock_t start = std::clock();
     game_.Frame(kFrameSeconds);
-    if (options_.afterFrame) options_.afterFrame(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    const double work = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    // Not counted as the game's work.
+    hash_.AddFrame();
+    if (options_.afterFrame) options_.afterFrame(work);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "tools/common/Hunter.h"
 #include "tools/common/Photographer.h"
+#include "tools/common/StateHash.h"
 #include "tools/common/TemporaryFolder.h"
 
 class Playthrough {
@@ -35,6 +36,7 @@ class Playthrough {
     int shots = 0;
     /// Why the tries that failed did.
     std::string failures;
+    /// Of the whole run up to the end of this level.
     uint64_t hash = 0;
   };
 
@@ -58,4 +60,5 @@ class Playthrough {
   Game game_;
   Hunter hunter_;
   std::optional<Photographer> photographer_;
+  StateHash hash_;
 };

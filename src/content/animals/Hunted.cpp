@@ -6,6 +6,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
@@ -62,7 +63,7 @@ void AddZones(const Figure& figure, const Creature& creature, GenericAnimal& ani
     SceneObject& object = anchors[zone.bone]->AddChild(kZoneNames[static_cast<int>(zone.type)]);
     object.SetLocalPose({zone.place.position - creature.bones[zone.bone].joint, zone.place.rotation});
     object.SetLayer(kHitZoneLayer);
-    object.SetTag("flesh");
+    object.SetTag(Korvel::tag::kFlesh);
     object.Add<Collider>(zone.shape);
     object.Add<Korvel::EnemyCollider>().colliderType = zone.type;
     animal.colliders.push_back(object);
@@ -168,7 +169,7 @@ void MakeHunted(SceneObject& root, const Creature& creature) {
   animal.runSpeed = Authored(traits.runSpeed);
   animal.attackDistance = traits.length * 0.62f + kStrikeGap;
   animal.detectionLayers = MaskOf(kPlayerLayer);
-  animal.detectTags = {"Player"};
+  animal.detectTags = {Korvel::tag::kPlayer};
   animal.SetupSpineBone();
 
   AddZones(figure, creature, animal);

@@ -3,6 +3,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
 #include "platform/ui/IndicatorTarget.h"
 
@@ -59,7 +60,7 @@ float HeadingOf(const std::vector<Vec3>& route) { return BearingOf(route.at(1) -
 void AddEscapeZones(Field& field, const std::vector<Vec3>& runnersPoints) {
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 zone = field.land.AtBearing(side * kEscapeBearing, kEscapeDistance);
-    Field::AddVolume("Escape zone", "Finish", zone, kEscapeFootprint);
+    Field::AddVolume("Escape zone", Korvel::tag::kFinish, zone, kEscapeFootprint);
     field.land.Conceal(zone - kRight * (side * kEscapeFootprint.x / 2));
     for (const Vec3 point : runnersPoints) {
       if (point.x * side < 0) field.land.ReserveCorridor(point, zone, 3);

@@ -12,6 +12,7 @@
 #include "content/ui/Widgets.h"
 #include "content/weapons/Weapons.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/UI/BackgroundMusic.h"
 #include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
@@ -39,7 +40,7 @@ GameplayManager& AddHub(SceneObject& root) {
   auto& hub = object.Add<GameplayManager>();
   hub.wantToPlayIntro = true;
   hub.cinematicTime = kCinematicLength;
-  hub.mainmenuSceneName = "MainMenu";
+  hub.mainmenuSceneName = Korvel::kMainMenuScene;
   AddLevelCatalogue(hub);
   hub.weaponsData = MakeWeaponCatalogue();
   hub.xRayMaterial_Body = XRayBodyMaterial();

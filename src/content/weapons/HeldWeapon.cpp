@@ -6,6 +6,7 @@
 #include "content/weapons/Mechanisms.h"
 #include "content/weapons/Projectiles.h"
 #include "content/weapons/WeaponEffects.h"
+#include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/gunSpring.h"
 #include "platform/animation/Animation.h"
@@ -29,7 +30,7 @@ constexpr float kSwaySpeed = 3;
 /// Two sources play each shot.
 constexpr float kShotVolume = 0.55f;
 
-bool HasScopeOverlay(const WeaponRow& row) { return row.shortName == "sniper" || row.shortName == "AMrifle"; }
+bool HasScopeOverlay(const WeaponRow& row) { return Korvel::GameplayManager::ScopeOf(row.shortName).second; }
 
 void AddParts(SceneObject& parent, const WeaponModel& model) {
   static const auto lamp = std::make_shared<Material>(Material{.shading = Shading::Unlit, .twoSided = true});

@@ -9,6 +9,7 @@
 #include "content/weapons/Sidearms.h"
 #include "content/weapons/WeaponEffects.h"
 #include "content/weapons/Weapons.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/weapons/PlayerInput.h"
 #include "game/weapons/camerarotate.h"
 #include "game/weapons/playercontroller.h"
@@ -97,7 +98,7 @@ SceneObject& AddRayfirer(SceneObject& eye) {
 }
 
 playercontroller& AddMotor(SceneObject& body) {
-  body.SetTag("Player");
+  body.SetTag(Korvel::tag::kPlayer);
   body.SetLayer(kPlayerLayer);
   body.Add<CharacterController>(0.5f, 2.0f, kUp);
   PlayerInput& input = body.Add<PlayerInput>();

@@ -14,7 +14,7 @@ enum class Mechanism { BoltAction, SelfLoading, Belt, Rotary, Pump, BreakAction,
 struct WeaponRow {
   /// Shown in the store, and the key of the weapon's saved state.
   std::string_view name;
-  /// The name that the hub knows: it decides whether aiming shows the scope overlay.
+  /// The name that the hub knows: its `kScopedWeapons` tell by it whether the weapon aims through a scope.
   std::string_view shortName;
   WeaponModel (*makeModel)();
   Mechanism mechanism;

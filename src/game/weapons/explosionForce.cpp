@@ -1,5 +1,6 @@
 #include "game/weapons/explosionForce.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/weapons/VariedSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -20,6 +21,6 @@ void explosionForce::OnFirstFrame() {
   const Vec3 centre = Object().Position();
   for (const auto& collider : Physics::OverlapSphere(centre, radius)) {
     if (const auto body = collider->Body()) body->AddExplosionForce(power, centre, radius, kLift);
-    collider->Object().SendUpward("Damage", damage);
+    collider->Object().SendUpward(Korvel::kDamageMessage, damage);
   }
 }

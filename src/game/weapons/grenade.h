@@ -1,6 +1,7 @@
 // A thrown grenade on its fuse.
 #pragma once
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "platform/scene/Template.h"
 
 class grenade : public Component {
@@ -14,7 +15,7 @@ class grenade : public Component {
   void Damage(float damage) { hitpoints = damage; }
 
  protected:
-  void OnCreate() override { Listen("Damage", &grenade::Damage); }
+  void OnCreate() override { Listen(Korvel::kDamageMessage, &grenade::Damage); }
   void OnFirstFrame() override { StartSequence(Burn()); }
 
  private:

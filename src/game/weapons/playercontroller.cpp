@@ -2,6 +2,7 @@
 #include "game/weapons/playercontroller.h"
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/weapons/PlayerInput.h"
 #include "game/weapons/TutorialSteps.h"
 #include "game/weapons/playerrotate.h"
@@ -41,7 +42,7 @@ void playercontroller::OnCreate() {
   inventory = Object().Get<weaponselector>();
   regen = 0;
   falldamage = 0;
-  Listen("Damage", &playercontroller::Damage);
+  Listen(Korvel::kDamageMessage, &playercontroller::Damage);
 }
 
 void playercontroller::OnFirstFrame() {

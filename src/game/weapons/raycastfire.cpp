@@ -4,6 +4,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Utils/Bullet.h"
 #include "game/KorvelGameplayKit/Utils/BulletCam.h"
 #include "platform/audio/AudioSource.h"
@@ -116,7 +117,7 @@ void raycastfire::FireRaycastBullet(const Sound& fireClip) {
     const auto hub = GameplayManager::Instance();
     hub->NazdeekWalaAnimalFararKraDo(hit->point);
     hub->AlertNearbyAnimals();
-    struck.SendUpward("Damage", distanceDamage);
+    struck.SendUpward(Korvel::kDamageMessage, distanceDamage);
     if (const auto health = root.Get<AnimalDamageManager>()) health->ShowBloodImpact(hit->point, hit->normal);
   }
   if (audioSource) audioSource->PlayOneShot(fireClip);
@@ -160,9 +161,9 @@ void raycastfire::fireMelee() {
   if (!hit) return;
   SceneObject& struck = hit->collider->Object();
   Push(*hit, Object().Forward() * kMeleeForce);
-  struck.SendUpward("Damage", kMeleeDamage);
+  struck.SendUpward(Korvel::kDamageMessage, kMeleeDamage);
 
-  const bool isFlesh = struck.Tag() == "flesh";
+  const bool isFlesh = struck.Tag() == Korvel::tag::kFlesh;
   SceneObject& mark =
       Instantiate(isFlesh ? impactblood : impactmelee, hit->point, FromToRotation(kUp, hit->normal));
   mark.Rotate(kUp, static_cast<float>(Random::Range(-90, 90)));

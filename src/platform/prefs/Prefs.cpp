@@ -112,6 +112,13 @@ void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 void Delete(std::string_view key) { store->changed |= store->values.erase(std::string(key)) > 0; }
 
+std::vector<std::string> Keys() {
+  // A JSON object keeps its members sorted by name.
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : store->values.items()) keys.push_back(key);
+  return keys;
+}
+
 const std::string& Trouble() { return store->trouble; }
 const std::optional<std::filesystem::path>& LostSave() {
   static const std::optional<std::filesystem::path> kNone;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace Prefs {
 
@@ -22,6 +23,8 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
+/// In alphabetical order.
+std::vector<std::string> Keys();
 
 /// Why progress is not reaching the disk: set when the folder cannot be written at start, or a save has
 /// failed, until a save succeeds. Empty while all is well.

@@ -106,6 +106,9 @@ void Component::Retire() {
   StopAllSequences();
   if (live_) Leave();
   if (std::exchange(created_, false)) Guard(this, "OnDestroy", [this] { OnDestroy(); });
+  // Last, as the farewells may have made calls of their own. Left queued, a call would keep whatever it
+  // captured until it fell due.
+  CancelAllCalls();
 }
 
 bool Component::Receive(std::string_view message, double value) {

@@ -5,6 +5,16 @@
 #include "platform/scene/Template.h"
 #include "platform/time/DelayedCalls.h"
 
+namespace {
+
+/// An object's own calls, such as a timed destruction, die with it as its components' do.
+void CancelCallsOfTree(const SceneObject& object) {
+  DelayedCalls::Cancel(object);
+  for (int child = 0; child < object.ChildCount(); ++child) CancelCallsOfTree(object.Child(child));
+}
+
+}  // namespace
+
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
   auto* object = new SceneObject(std::move(name));
   object->parent_ = parent;
@@ -159,6 +169,7 @@ void SceneObject::RetireTree() {
   std::vector<Component*> components;
   CollectComponents(Search::IncludeInactive, components);
   for (Component* component : components) component->Retire();
+  CancelCallsOfTree(*this);
 }
 
 void SceneObject::CollectComponents(Search search, std::vector<Component*>& components) {

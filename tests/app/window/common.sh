@@ -1,5 +1,7 @@
 # What the tests of the real program share. Their one argument is its path.
 set -euo pipefail
+# The failures that these tests bring about on purpose must end the game, not wait for a click.
+export KORVEL_NO_MESSAGE_BOX=1
 game=$1
 data=$(mktemp -d)
 log=$data/log events=$data/analytics.jsonl prefs=$data/prefs.json

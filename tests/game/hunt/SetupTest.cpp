@@ -128,5 +128,12 @@ TEST_F(SetupTest, SetPieceObjectsWanderAndFaceTheCamera) {
   EXPECT_FLOAT_EQ(wanderer.Position().y, 50);
 }
 
+TEST(ScopeOf, GoesByTheExactNameOfTheWeapon) {
+  EXPECT_EQ(GameplayManager::ScopeOf("AMrifle"), std::pair(true, true));
+  EXPECT_EQ(GameplayManager::ScopeOf("m64C"), std::pair(true, false));
+  EXPECT_EQ(GameplayManager::ScopeOf("Sniper"), std::pair(false, false));
+  EXPECT_EQ(GameplayManager::ScopeOf("shotgun"), std::pair(false, false));
+}
+
 }  // namespace
 }  // namespace Korvel

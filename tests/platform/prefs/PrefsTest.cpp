@@ -49,6 +49,8 @@ TEST_F(Saves, ValuesOutliveTheRunAndAnyOtherTypeReadsAsTheDefault) {
     EXPECT_EQ(Prefs::GetInt(key, 9), 9) << key;
   EXPECT_EQ(Prefs::GetFloat("vast", 9), 9);
   EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+  EXPECT_EQ(Prefs::Keys(),
+            (std::vector<std::string>{"float", "half", "huge", "int", "list", "text", "vast", "whole"}));
 }
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {

@@ -103,6 +103,23 @@ TEST_F(Timing, DelayedCallsSurviveDeactivationAndEndWithTheirComponent) {
   EXPECT_THAT(diary, ElementsAre("first"));
 }
 
+TEST_F(Timing, ADestroyedOwnersCallsLetGoOfWhatTheyHoldAtTheEndOfThatFrame) {
+  const auto held = std::make_shared<int>(0);
+  Ref<Probe> child = owner->Object().AddChild("child").Add<Probe>();
+  owner->CallAfter("Far off", 100, [held] { ++*held; });
+  child->CallAfter("Far off", 100, [held] { ++*held; });
+  // A call made once its owner is doomed goes too.
+  child->onFrame = [&] {
+    owner->Object().Destroy();
+    EXPECT_EQ(held.use_count(), 3);
+    child->CallAfter("Farewell", 100, [held] { ++*held; });
+  };
+  Frames();
+  EXPECT_EQ(held.use_count(), 1);
+  Run(101);
+  EXPECT_EQ(*held, 0);
+}
+
 TEST_F(Timing, DroppingTheTimeScaleMidStepRunsNoBurstOfSteps) {
   frameSeconds = 5;
   int steps = 0;

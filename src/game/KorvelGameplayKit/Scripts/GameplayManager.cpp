@@ -1,5 +1,6 @@
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/core/Counting.h"
@@ -36,15 +37,15 @@ int GameplayManager::GetLastPlayedLevel() const {
 }
 
 std::string GameplayManager::CanLoadIntro() {
-  if (Prefs::Has(INTRO_CUTSCENE) || !wantToPlayIntro) return "MainMenu";
+  if (Prefs::Has(INTRO_CUTSCENE) || !wantToPlayIntro) return kMainMenuScene;
   Prefs::SetInt(INTRO_CUTSCENE, 0);
   CallAfter(kEndOfCinematic, cinematicTime, &GameplayManager::TimeToEndIntroScene);
-  return "Starting_Cinematic";
+  return kCinematicScene;
 }
 
 void GameplayManager::TimeToEndIntroScene() {
   CancelCalls(kEndOfCinematic);
-  UIManager::Instance()->LoadScene("MainMenu");
+  UIManager::Instance()->LoadScene(kMainMenuScene);
 }
 
 void GameplayManager::LoadLevel(int updatedLevelIndex) {

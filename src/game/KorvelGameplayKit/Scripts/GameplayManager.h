@@ -8,8 +8,10 @@
 // kills and raises alarms; ...Ending.cpp fails and completes.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,15 @@ class GameplayManager : public Singleton<GameplayManager> {
   static constexpr const char* INTRO_CUTSCENE = "INTRO_CUTSCENE";
   /// The weapon that the second level gives away.
   static constexpr int kGiftWeapon = 2;
+
+  struct ScopedWeapon {
+    std::string_view name;
+    /// Aiming covers the screen with the scope, rather than bringing the weapon's own sight to the eye.
+    bool overlay;
+  };
+  /// Every weapon that aims through a scope.
+  static constexpr std::array<ScopedWeapon, 5> kScopedWeapons{
+      {{"CQ16", false}, {"crossbow", false}, {"m64C", false}, {"sniper", true}, {"AMrifle", true}}};
 
   // Set by the designer.
 
@@ -138,6 +149,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   int GetTotalXAnimalsToHunt() const;
   /// (has a scope, shows the sniper overlay).
   std::pair<bool, bool> IsScopeWeaponSelected() const;
+  /// The same for any weapon, by the name in `SelectedWeaponName`, compared exactly.
+  static std::pair<bool, bool> ScopeOf(std::string_view weaponName);
   int GetPlayerHealth() const;
   /// One of the sets meant for this level's animals; empty when none qualifies.
   Ref<WaypointHolder> GetRandomWaypointHolder(bool idleWpHolder) const;

@@ -3,6 +3,7 @@
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/HunterScene.h"
 #include "game/KorvelGameplayKit/Scripts/LevelIntroCutscene.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/Social/GAManager.h"
 #include "game/KorvelGameplayKit/Scripts/Social/SocialManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
@@ -113,7 +114,7 @@ Sequence GameplayManager::LevelCompleted() {
   // A player who skipped the trophy may be on his way to the next level by now.
   if (HasPlayerLeft(loads)) co_return;
   if (showsTrophy) setPieces->Object().SetActive(false);
-  Scenes::Load("MainMenu");
+  Scenes::Load(kMainMenuScene);
   if (levelStarted) PerformLevelCompletion();
 }
 

@@ -4,6 +4,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/KillXEnemiesWaveManager.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/LevelIntroCutscene.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/Social/SocialManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "game/KorvelGameplayKit/Utils/InputControls.h"
@@ -35,7 +36,7 @@ constexpr float kPainFlashDelay = 0.5f;
 
 void GameplayManager::SetupLevelElements() {
   killXEnemiesWaveManagers = Scenes::FindAll<KillXEnemiesWaveManager>();
-  fararPointsGOs = Scenes::FindAllByTag("Finish");
+  fararPointsGOs = Scenes::FindAllByTag(tag::kFinish);
   worldObjectsToHide = Scenes::FindByTag("WorldObjectToHide");
   ShowWorldObjects(true);
   ResetLevelStats();
@@ -197,10 +198,14 @@ void GameplayManager::ToggleEnemyIndicators() { UIManager::Instance()->ToggleInd
 
 std::pair<bool, bool> GameplayManager::IsScopeWeaponSelected() const {
   if (!instancedPlayer) return {false, false};
-  const std::string& name = SelectedWeaponName;
-  Log::Info("Value: {}", name);
-  const bool overlay = name == "sniper" || name == "AMrifle";
-  return {overlay || name == "CQ16" || name == "crossbow" || name == "m64C", overlay};
+  Log::Info("Value: {}", SelectedWeaponName);
+  return ScopeOf(SelectedWeaponName);
+}
+
+std::pair<bool, bool> GameplayManager::ScopeOf(std::string_view weaponName) {
+  const auto scoped = std::ranges::find(kScopedWeapons, weaponName, &ScopedWeapon::name);
+  if (scoped == kScopedWeapons.end()) return {false, false};
+  return {true, scoped->overlay};
 }
 
 int GameplayManager::GetPlayerHealth() const {

@@ -5,6 +5,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemySpawner.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "game/KorvelGameplayKit/Utils/BulletCam.h"
 
@@ -17,7 +18,7 @@ constexpr float kBloodSeconds = 2.5f;
 
 void AnimalDamageManager::OnCreate() {
   genericAnimal = Object().Get<GenericAnimal>();
-  Listen("Damage", &AnimalDamageManager::Damage);
+  Listen(kDamageMessage, &AnimalDamageManager::Damage);
 }
 
 bool AnimalDamageManager::IsDead() const {

@@ -3,6 +3,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/KillXEnemiesWaveManager.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -55,7 +56,7 @@ Sequence GenericAnimal::GiveDamage() {
   co_await WaitSeconds(kWindUp);
   PlayAnimation();
   const float attackDamage = Random::Range(attackDamageRange.x, attackDamageRange.y);
-  if (detectedTransform) detectedTransform->Send("Damage", attackDamage * kHitpointsPerDamage);
+  if (detectedTransform) detectedTransform->Send(kDamageMessage, attackDamage * kHitpointsPerDamage);
 }
 
 void GenericAnimal::FaraHoJao() {
@@ -122,7 +123,7 @@ void GenericAnimal::DoSniffing() {
   if ((myState != IDLE && myState != WALK && myState != RUN) || Time::Now() <= lastDetectTime) return;
   for (const auto& collider : Physics::OverlapSphere(Object().Position(), detectRadius, detectionLayers)) {
     const std::string& tag = collider->Object().Tag();
-    const auto marksPrey = [&](const std::string& wanted) { return tag == "Player" || tag == wanted; };
+    const auto marksPrey = [&](const std::string& wanted) { return tag == tag::kPlayer || tag == wanted; };
     if (std::ranges::none_of(detectTags, marksPrey)) continue;
     detectedTransform = collider->Object();
     target = detectedTransform->Position();
@@ -133,7 +134,7 @@ void GenericAnimal::DoSniffing() {
 
 void GenericAnimal::OnTriggerStay(Collider& other) {
   // A body that slides or falls into a zone has not escaped.
-  if (isDead || other.Object().Tag() != "Finish") return;
+  if (isDead || other.Object().Tag() != tag::kFinish) return;
   if (!GameplayManager::Instance()->IsKillXEnemiesScenario()) Escape();
 }
 

@@ -1,6 +1,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/PlayerWeaponData.h"
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
@@ -48,7 +49,7 @@ void InAppPopupUI::OnClick() {
   ui->UpdateUI(UIState::STORE);
   ui->storeUIScript->DisplayWeapon(currentPopupWeaponIndex);
   Object().SetActive(false);
-  Scenes::Load("MainMenu");
+  Scenes::Load(kMainMenuScene);
 }
 
 void InAppPopupUI::GetOneTimeWeapon() {

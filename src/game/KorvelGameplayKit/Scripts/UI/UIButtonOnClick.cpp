@@ -1,6 +1,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/UIButtonOnClick.h"
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/ui/Image.h"
 
@@ -32,7 +33,7 @@ void UIButtonOnClick::OnPointerClick(const PointerEvent&) {
 
 void UIButtonOnClick::PerformAction() {
   const auto ui = UIManager::Instance();
-  if (canSwitchScene) ui->LoadScene("MainMenu");
+  if (canSwitchScene) ui->LoadScene(kMainMenuScene);
   ui->UpdateUI(triggerUI);
   if (triggerUI == UIState::MAIN_MENU && !ui->IsMainmenuSceneLoaded()) {
     ui->LoadScene(GameplayManager::Instance()->mainmenuSceneName);

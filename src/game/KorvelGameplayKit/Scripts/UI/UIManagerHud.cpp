@@ -1,5 +1,6 @@
 // What the screen manager writes on the HUD, the questions it answers, and the controls of a hunt.
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/PlayerWeaponData.h"
 #include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
@@ -140,7 +141,7 @@ bool UIManager::IsMainmenuSceneLoaded() const {
 }
 
 bool UIManager::IsStartingCutsceneLoaded() const {
-  return EqualsIgnoreCase(Scenes::ActiveName(), "Starting_Cinematic");
+  return EqualsIgnoreCase(Scenes::ActiveName(), kCinematicScene);
 }
 
 bool UIManager::GetSoundStatus() const { return !settingsUI || settingsUI->soundOn; }

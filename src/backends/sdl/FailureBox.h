@@ -1,0 +1,14 @@
+// Tells a player who started the game from a desktop why it cannot run: there, nobody reads what the game
+// writes to its error output.
+#pragma once
+
+#include <string>
+
+namespace sdl {
+
+/// Shows `text` in a box of its own and waits until the player closes it. Does nothing where no display
+/// can be reached, nor where the environment sets `KORVEL_NO_MESSAGE_BOX`, as the tests that make the game
+/// fail on purpose do.
+void ShowFailure(const std::string& title, const std::string& text);
+
+}  // namespace sdl
