@@ -98,12 +98,35 @@ void AddPageControls(SceneObject& screen, ScrollView& list) {
   });
 }
 
-Text& AddFact(SceneObject& card, float top, Icon icon, Color color, std::string caption) {
+struct Fact {
+  Text& caption;
+  Text& value;
+};
+
+Fact AddFact(SceneObject& card, float top, Icon icon, Color color, std::string caption) {
   SceneObject& well =
       AddPanel(card, caption, {kTopRight, {-theme::kMargin, -top}, {272, 68}}, PanelStyle::Well);
   AddIcon(well, icon, {kMidLeft, {14, 0}, {40, 40}}, color);
-  AddLabel(well, std::move(caption), {kTopLeft, {68, -8}, {190, 20}}, theme::kCaption, TextAlign::Left);
-  return AddLabel(well, "", {kBottomLeft, {68, 6}, {190, 34}}, theme::kNumber, TextAlign::Left);
+  return {
+      AddLabel(well, std::move(caption), {kTopLeft, {68, -8}, {190, 20}}, theme::kCaption, TextAlign::Left),
+      AddLabel(well, "", {kBottomLeft, {68, 6}, {190, 34}}, theme::kNumber, TextAlign::Left)};
+}
+
+/// The weapon that Start would take, or else the ones that the level takes.
+void ShowWeaponFor(const Fact& fact, int levelIndex) {
+  const auto hub = GameplayManager::Instance();
+  if (LevelSelectionUI::IsWeaponFitFor(levelIndex, LevelSelectionUI::kPreciseWeapons)) {
+    fact.caption.text = "WEAPON";
+    fact.value.text = hub->GetCurrentPlayerWeaponData()->weaponName;
+    fact.value.color = theme::kNumber.color;
+    return;
+  }
+  std::string names;
+  for (const int weapon : LevelSelectionUI::kPreciseWeapons)
+    names += (names.empty() ? "" : " or ") + hub->weaponsData.at(weapon)->weaponName;
+  fact.caption.text = "TAKES ONLY";
+  fact.value.text = std::move(names);
+  fact.value.color = theme::kAmber;
 }
 
 SceneObject& AddNote(SceneObject& card, Icon icon, Color color, std::string text) {
@@ -136,9 +159,9 @@ void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
   Image& picture = AddImage(frame, "Picture", {kTop, {0, -8}, {300, 164}}, {});
   picture.preserveAspect = false;
   Text& shots = AddLabel(frame, "", {kBottom, {0, 10}, {296, 32}}, {Font::Bold, 20, theme::kCream});
-  selection.timeText = AddFact(card, kTopRow, Icon::Clock, theme::kSky, "TIME");
-  selection.rewardText = AddFact(card, kTopRow + 78, Icon::Coin, kWhite, "REWARD");
-  Text& weapon = AddFact(card, kTopRow + 156, Icon::Crosshair, theme::kLeaf, "WEAPON");
+  selection.timeText = AddFact(card, kTopRow, Icon::Clock, theme::kSky, "TIME").value;
+  selection.rewardText = AddFact(card, kTopRow + 78, Icon::Coin, kWhite, "REWARD").value;
+  const Fact weapon = AddFact(card, kTopRow + 156, Icon::Crosshair, theme::kLeaf, "WEAPON");
 
   SceneObject& warning = AddNote(card, Icon::Warning, theme::kAmber, "Careful: these animals may attack!");
   SceneObject& allClear = AddNote(card, Icon::Info, theme::kSage, "These animals will not fight back.");
@@ -146,14 +169,14 @@ void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
       card, "Start hunt", {kBottom, {0, theme::kMargin}, {340, 88}}, ButtonStyle::Primary,
       [&selection] { selection.LoadLevel(LevelSelectionUI::kChosenLevel); }, Icon::Play);
 
-  panel.Add<Refresher>([&selection, &title, &picture, &shots, &weapon, &allClear] {
+  panel.Add<Refresher>([&selection, &title, &picture, &shots, weapon, &allClear] {
     const auto hub = GameplayManager::Instance();
     const Level& level = *hub->levelSceneData.at(selection.currentIndex).level;
     title.text = fmt::format("Level {}", selection.currentIndex + 1);
     picture.sprite = level.displaySprite;
     shots.text = ShotsAskedBy(level);
     allClear.SetActive(!level.aiAdjustable);
-    weapon.text = hub->GetCurrentPlayerWeaponData()->weaponName;
+    ShowWeaponFor(weapon, selection.currentIndex);
   });
   panel.SetActive(false);
   selection.noteText = warning;

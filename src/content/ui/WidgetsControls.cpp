@@ -1,6 +1,8 @@
+#include "content/ui/Refresher.h"
 #include "content/ui/Surfaces.h"
 #include "content/ui/Widgets.h"
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
+#include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
 #include "platform/input/KeyShortcut.h"
 
 namespace content {
@@ -35,7 +37,14 @@ Button& AddButton(SceneObject& parent, std::string caption, Place place, ButtonS
   constexpr float kInset = 18;
   Button& button = AddBareButton(parent, caption, place, style, std::move(action));
   const float height = place.size.y > 0 ? place.size.y : kButtonSize.y;
-  if (style == ButtonStyle::Video && !icon) icon = Icon::Video;
+  if (style == ButtonStyle::Video) {
+    if (!icon) icon = Icon::Video;
+    // One video at a time: every watch button stays down until the one asked for is over.
+    button.Object().Add<Refresher>([&button] {
+      const auto ads = KorvelRemoteAds::AdNetworks::Instance();
+      button.heldDown = ads && ads->IsRewardedVideoPending();
+    });
+  }
   const float iconSize = icon ? std::min(height * 0.48f, 44.0f) : 0;
   const float rise = FaceRise(style);
 

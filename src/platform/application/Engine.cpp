@@ -53,6 +53,7 @@ void Engine::Frame(float realSeconds) {
   if (playing) SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);
 
   SceneGraph::DestroyDoomed();
+  KeyShortcut::NoteTargets();
   Prefs::SaveChanges();
 }
 

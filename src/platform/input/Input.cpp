@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <array>
 #include <bitset>
 #include <deque>
 #include <utility>
@@ -13,6 +14,7 @@ namespace {
 struct KeyEvent {
   Key key;
   bool down;
+  int frame;
 };
 struct MouseEvent {
   Vec2 position;
@@ -44,6 +46,8 @@ struct State {
   Motion motion;
   Keys held;
   Keys changed;
+  std::array<int, static_cast<size_t>(Key::Count)> pressFrames{};
+  int frame = 0;
   Pointer mouse;
   std::vector<Pointer> fingers;
   std::vector<Pointer> pointers;
@@ -77,6 +81,7 @@ bool Apply(const KeyEvent& event) {
   if (state->changed[event.key]) return false;
   state->held[event.key] = event.down;
   state->changed[event.key] = true;
+  if (event.down) state->pressFrames[static_cast<size_t>(event.key)] = event.frame;
   if (event.down) state->touchInUse = false;
   if (event.key == Key::MouseLeft && !state->captured) SetDown(state->mouse, event.down);
   return true;
@@ -117,6 +122,8 @@ bool TestButton(std::string_view name, Test test) {
 
 bool IsHeld(Key key) { return state->held[key]; }
 bool WasPressed(Key key) { return state->held[key] && state->changed[key]; }
+int FrameNumber() { return state->frame; }
+int FrameOfPress(Key key) { return state->pressFrames[static_cast<size_t>(key)]; }
 
 bool Button(std::string_view name) { return TestButton(name, IsHeld); }
 bool ButtonDown(std::string_view name) { return TestButton(name, WasPressed); }
@@ -139,7 +146,7 @@ bool IsAnyTouch() {
 bool IsTouchInUse() { return state->touchInUse; }
 bool IsMouseCaptured() { return state->captured; }
 
-void PostKey(Key key, bool down) { state->events.push_back(KeyEvent{key, down}); }
+void PostKey(Key key, bool down) { state->events.push_back(KeyEvent{key, down, state->frame}); }
 void PostMousePosition(Vec2 position) { state->events.push_back(MouseEvent{position}); }
 void PostMouseTravel(Vec2 counts) { state->posted.travel += counts; }
 void PostWheel(float notches) { state->posted.wheel += notches; }
@@ -149,6 +156,7 @@ void PostFinger(int id, FingerPhase phase, Vec2 position) {
 
 void BeginFrame() {
   State& s = *state;
+  ++s.frame;
   s.motion = std::exchange(s.posted, {});
   s.changed = {};
   std::erase_if(s.fingers, [](const Pointer& finger) { return finger.released; });

@@ -29,6 +29,11 @@ namespace Input {
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
+/// The frames begun so far.
+int FrameNumber();
+/// The last frame that had begun when the key's latest press was posted: what the player saw as it went
+/// down. A press that had to wait behind an earlier one of the same key is older than the frame before.
+int FrameOfPress(Key key);
 
 /// The engine's named buttons: "Crouch", "Jump" and "Fire2" (sprint).
 bool Button(std::string_view name);

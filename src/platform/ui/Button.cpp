@@ -16,11 +16,14 @@ constexpr float kScalePerSecond = 0.9f;
 Ref<Image> Button::GetImage() const { return Object().Get<Image>(); }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (interactable) onClick.Raise();
+  if (IsUsable()) onClick.Raise();
 }
 
 Button::Look Button::NextLook(bool hovered) {
-  const Look wanted = !interactable ? kDisabled : presses_ > 0 ? kPressed : hovered ? kHovered : Look{};
+  const Look wanted = !interactable              ? kDisabled
+                      : presses_ > 0 || heldDown ? kPressed
+                      : hovered                  ? kHovered
+                                                 : Look{};
   scale_ = MoveTowards(scale_, wanted.scale, kScalePerSecond * Time::UnscaledDelta());
   return {wanted.tint, scale_};
 }

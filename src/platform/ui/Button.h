@@ -1,6 +1,6 @@
 // A control that is clicked. Its object and all under it are drawn with its look: larger under the mouse,
-// smaller and darker while pressed, dull while it is not interactable. Disabling the component leaves it
-// looking normal, but dead.
+// smaller and darker while pressed or held down, dull while it is not interactable. Disabling the component
+// leaves it looking normal, but dead.
 #pragma once
 
 #include "platform/core/Event.h"
@@ -11,6 +11,8 @@ class Image;
 class Button : public PointerHandler {
  public:
   bool interactable = true;
+  /// Kept looking pressed while what it started is under way, and deaf to clicks meanwhile.
+  bool heldDown = false;
   Event<> onClick;
 
   /// The image on its own object.
@@ -19,7 +21,7 @@ class Button : public PointerHandler {
   void OnPointerDown(const PointerEvent&) override { ++presses_; }
   void OnPointerUp(const PointerEvent&) override { --presses_; }
   void OnPointerClick(const PointerEvent&) override;
-  bool IsUsable() const override { return interactable; }
+  bool IsUsable() const override { return interactable && !heldDown; }
 
   struct Look {
     Color tint = kWhite;

@@ -1,6 +1,7 @@
 // The UI as a whole: what lies under a pointer, and its two turns in the frame.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct Control {
 };
 
 /// The controls that a pointer could really press right now: showing, usable and not covered. From the
-/// bottom to the top.
-std::vector<Control> PressableControls();
+/// bottom to the top; only those that `wanted` accepts, when it is given.
+std::vector<Control> PressableControls(const std::function<bool(const SceneObject&)>& wanted = nullptr);
 /// The element that would stop a press at this screen position, if any.
 Ref<SceneObject> ElementAt(Vec2 position);
 /// The text of every label that is showing, covered or not.

@@ -73,10 +73,11 @@ std::optional<Vec2> FindOpening(const std::vector<Stop>& stops, const Stop& stop
 
 }  // namespace
 
-std::vector<Ui::Control> Ui::PressableControls() {
+std::vector<Ui::Control> Ui::PressableControls(const std::function<bool(const SceneObject&)>& wanted) {
   std::vector<Control> controls;
   const std::vector<Stop> stops = FindStops();
   for (const Stop& stop : stops) {
+    if (wanted && !wanted(stop.rect->Object())) continue;
     if (const auto position = FindOpening(stops, stop)) {
       controls.push_back({stop.rect->Object(), stop.rect->Object().Name(), *position, stop.area});
     }

@@ -135,6 +135,13 @@ TEST_F(RewardedTest, AVideoThatFailsToOpenPaysNothingAndLeavesTheGameRunning) {
   EXPECT_EQ(Logged("Rewarded_Admob failed to show with message: "), 1);
   EXPECT_EQ(rewards, 0);
   EXPECT_FALSE(Application::IsPaused());
+
+  // Neither failure leaves the game waiting for a video that will never close.
+  Conditions::Set(Step::MaxShow, Outcome::Succeed);
+  Conditions::Set(Step::AdmobShow, Outcome::Succeed);
+  Run(1);
+  AskForVideo();
+  EXPECT_NE(Dismiss(), "");
 }
 
 TEST_F(RewardedTest, AdmobCanShowAVideoAsSoonAsItHasLoaded) {

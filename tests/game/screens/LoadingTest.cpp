@@ -204,6 +204,38 @@ TEST_F(LoadingTest, APrecisionLevelTakesOnlyWeaponsTwoAndSix) {
   }
 }
 
+TEST_F(LoadingTest, TheLevelCardNamesTheWeaponsThatStartWillTake) {
+  Launch();
+  const int precise = FirstPrecisionLevel();
+  Prefs::SetInt("CURRENTPLAYABLESCENE", precise);
+  Hub().levelSceneData[precise].level->UpdateLevelStatus(Korvel::ItemStatus::UNLOCKED);
+  const std::string precisionWeapons =
+      fmt::format("{} or {}", Hub().weaponsData[2]->weaponName, Hub().weaponsData[6]->weaponName);
+  const std::pair<int, int> cases[]{{precise, 0}, {precise, 5}, {0, 5}, {precise, 2}, {precise, 6}};
+  for (const auto& [level, weapon] : cases) {
+    SCOPED_TRACE(fmt::format("level {}, weapon {}", level + 1, weapon));
+    Press("Play");
+    Hub().weaponIndex = weapon;
+    List().OpenLevelInfoPanel(level);
+    Frames();
+    const bool takes = level == 0 || weapon == 2 || weapon == 6;
+    EXPECT_EQ(Sees(Hub().weaponsData[weapon]->weaponName), takes);
+    EXPECT_EQ(Sees(precisionWeapons), !takes);
+
+    const int loads = Scenes::LoadsRequested();
+    Press("Start hunt");
+    EXPECT_EQ(Scenes::LoadsRequested() > loads, takes);
+    EXPECT_EQ(Screens().lowWeaponUI->IsActive(), !takes);
+    if (takes) {
+      Relaunch();
+    } else {
+      PressEscape();
+      PressEscape();
+      PressEscape();
+    }
+  }
+}
+
 TEST_F(LoadingTest, ARefusedLoanLeavesAWayToTheStoreAndOutOfTheList) {
   Launch();
   Prefs::SetInt("CURRENTPLAYABLESCENE", FirstPrecisionLevel());

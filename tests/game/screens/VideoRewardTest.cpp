@@ -3,9 +3,11 @@
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/WeaponLalachUI.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/support/Analytics.h"
 #include "tests/support/GameTest.h"
+#include "tools/common/Hands.h"
 
 namespace {
 
@@ -34,6 +36,38 @@ class VideoRewardTest : public GameTest {
                                  [](const auto& event) { return Contains(event.dump(), "ExtraTime"); });
   }
 
+  /// Clicks the control three times in quick succession, sees it stay down, watches each video that
+  /// follows to its end, and counts them.
+  int VideosAfterQuickClicks(std::string_view control) {
+    Frames();
+    const auto found = Hands::Find(control);
+    if (!found) ADD_FAILURE() << "no " << control;
+    if (!found) return 0;
+    const Ref<Button> button = found->object->Get<Button>();
+    for (int click = 0; click < 3; ++click) Hands::Click(found->position);
+    Frames(2);
+    EXPECT_EQ(button->NextLook(false).tint, kPressedTint) << control;
+
+    int videos = 0;
+    for (float waited = 0; waited < kQuietSeconds; waited += frameSeconds) {
+      if (!Application::IsPaused()) {
+        Frames();
+        continue;
+      }
+      ++videos;
+      Run(kWholeVideo);
+      waited = 0;
+      WaitUntil("the end of the video", [] { return !Application::IsPaused(); });
+    }
+    EXPECT_NE(button->NextLook(false).tint, kPressedTint) << control;
+    return videos;
+  }
+
+  static constexpr float kWholeVideo = 3.5f;
+  /// Longer than the wait for a video to load.
+  static constexpr float kQuietSeconds = 4;
+  static constexpr Color kPressedTint{0.86f, 0.86f, 0.86f, 1};
+
   void RunOutOfTime() {
     EnterLevel(3);
     Hub().levelPlayTime = 0.1f;
@@ -59,6 +93,19 @@ TEST_F(VideoRewardTest, AVideoThatOpensLateTriplesTheWonLevelAndLeavesTheNextHun
   EXPECT_EQ(Hub().totalCoins, before + 3 * won);
   EXPECT_EQ(Screens().uiState, UIState::IN_GAME);
   EXPECT_FALSE(CanPress("No thanks"));
+}
+
+TEST_F(VideoRewardTest, QuickClicksOnAWatchButtonAskForOneVideo) {
+  Launch();
+  Press("Store");
+  EXPECT_EQ(VideosAfterQuickClicks("+200 coins"), 1);
+  EXPECT_EQ(Hub().totalCoins, 200);
+  EXPECT_EQ(VideosAfterQuickClicks("+200 coins"), 1) << "a later video is not refused";
+  EXPECT_EQ(Hub().totalCoins, 400);
+
+  Screens().UpdateUI(UIState::BEFORE_LEVELCOMPLETED);
+  EXPECT_EQ(VideosAfterQuickClicks("3x coins"), 1);
+  EXPECT_EQ(Hub().totalCoins, 400 + 3 * Hub().CurrentLevel->reward);
 }
 
 TEST_F(VideoRewardTest, CoinsArePaidForAWholeVideoOnly) {

@@ -178,4 +178,41 @@ TEST_F(LastShotTest, KillsInTheZoneAimedAt) {
   }
 }
 
+TEST_F(LastShotTest, NoEscapeDuringTheEndingSkipsTheRewardCard) {
+  // From the trigger through the bullet's flight, the hand-over to the hunt and the trophy, up to the
+  // moment the reward card comes by itself.
+  constexpr int kMoments = 30;
+  constexpr float kLastMoment = 12.3f;
+  frameSeconds = 1.0f / 30;
+  for (int moment = 0; moment < kMoments; ++moment) {
+    const float at = kLastMoment * static_cast<float>(moment) / (kMoments - 1);
+    SCOPED_TRACE(fmt::format("Esc at {:.2f} s", at));
+    FireLastShot(kRifle, 100);
+    bool pressed = false, skipped = false;
+    double pressedAt = 0;
+    std::vector<UIState> shown;
+    (void)RunUntil([&] {
+      const double since = Time::Real() - firedAt;
+      if (!pressed && since >= at) {
+        // A hurried double press that reaches the game in one go.
+        Hands::Stroke(Key::Escape);
+        Hands::Stroke(Key::Escape);
+        pressed = true;
+        pressedAt = since;
+      } else if (pressed && !skipped && since > pressedAt + 0.3 && CanPress("Skip")) {
+        Hands::Stroke(Key::Escape);
+        skipped = true;
+      }
+      Hands::CloseServiceCard();
+      if (shown.empty() || shown.back() != Screens().uiState) shown.push_back(Screens().uiState);
+      return since > kLastMoment + 1;
+    });
+    EXPECT_EQ(shown.back(), UIState::BEFORE_LEVELCOMPLETED);
+    EXPECT_EQ(std::ranges::count(shown, UIState::LEVEL_COMPLETED), 0);
+    EXPECT_TRUE(Sees("Good hunting!"));
+    EXPECT_TRUE(CanPress("3x coins"));
+    Restart();
+  }
+}
+
 }  // namespace

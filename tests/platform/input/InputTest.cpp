@@ -140,11 +140,58 @@ TEST_F(Controls, AKeyClicksOnlyTheTopmostOfItsControls) {
     });
     element.Add<KeyShortcut>(Key::Escape);
   }
+  Frames();
   for (const char* expected : {"b", "ba", "ba"}) {
     Hands::Stroke(Key::Escape);
     Frames(Hands::kGestureFrames);
     EXPECT_EQ(clicks, expected);
   }
+}
+
+TEST_F(Controls, AKeyPressBelongsToTheControlThatWasUpWhenItWentDown) {
+  std::string clicks;
+  const auto addPopup = [&](char letter, Vec2 where, std::function<void()> then) -> SceneObject& {
+    SceneObject& popup = AddElement(*canvas, where, 50);
+    popup.Add<Button>().onClick.Add([&clicks, letter, &popup, then = std::move(then)] {
+      clicks += letter;
+      popup.SetActive(false);
+      if (then) then();
+    });
+    popup.Add<KeyShortcut>(Key::Escape);
+    return popup;
+  };
+  // Each closes to show the next one, as the trophy's skip button brings up the level-end card.
+  SceneObject& third = addPopup('c', kMenuButton, nullptr);
+  SceneObject& second = addPopup('b', kMenuButton, [&] { third.SetActive(true); });
+  addPopup('a', kMenuButton, [&] { second.SetActive(true); });
+  third.SetActive(false);
+  second.SetActive(false);
+  Frames();
+
+  // Two quick presses that reach the game together: the second went down while the first popup showed.
+  Hands::Stroke(Key::Escape);
+  Hands::Stroke(Key::Escape);
+  Frames(2 * Hands::kGestureFrames);
+  EXPECT_EQ(clicks, "a");
+  Hands::Stroke(Key::Escape);
+  Frames(Hands::kGestureFrames);
+  EXPECT_EQ(clicks, "ab");
+
+  // A click opens a popup over the third in the frame that the key goes down: neither takes the press.
+  SceneObject& covering = addPopup('d', kMenuButton, nullptr);
+  covering.SetActive(false);
+  const Vec2 opener = kMenuButton + Vec2(200, 0);
+  AddElement(*canvas, opener, 50).Add<Button>().onClick.Add([&covering] { covering.SetActive(true); });
+  Frames();
+  Input::PostFinger(9, FingerPhase::Down, opener);
+  Input::PostFinger(9, FingerPhase::Up, opener);
+  Hands::Stroke(Key::Escape);
+  Frames(2 * Hands::kGestureFrames);
+  EXPECT_EQ(clicks, "ab");
+  EXPECT_TRUE(covering.IsActive() && third.IsActive());
+  Hands::Stroke(Key::Escape);
+  Frames(Hands::kGestureFrames);
+  EXPECT_EQ(clicks, "abd");
 }
 
 }  // namespace

@@ -112,10 +112,16 @@ class AdNetworks : public Singleton<AdNetworks> {
 
   // Rewarded videos, which show whatever the switches say.
 
+  /// Does nothing while an earlier video is still being looked for or shown, so that impatient clicks
+  /// do not queue videos that pay nothing.
   void ShowRewardedAd();
+  /// A video asked for is being looked for or shown.
+  bool IsRewardedVideoPending() const { return rewardedVideoPending; }
   /// For the wait panel's close button: gives up without an ad.
   void CancelRewardedWait();
   void RewardUser();
+  /// For the networks' rewarded ads: the one on show has closed, or failed to open.
+  void EndRewardedVideo() { rewardedVideoPending = false; }
 
   // Developer and consent tools.
 
@@ -189,8 +195,9 @@ class AdNetworks : public Singleton<AdNetworks> {
   SequenceHandle gameplayTimeCoroutine;
   bool isIdleTimeAdTriggered = false;
   bool isGameplayBreakAdTriggered = false;
-  /// Several videos may be waited for at once, and the close button ends them all.
+  /// Counts the close button's presses, which end the wait that is running.
   int rewardedWaitsCancelled = 0;
+  bool rewardedVideoPending = false;
 };
 
 }  // namespace KorvelRemoteAds

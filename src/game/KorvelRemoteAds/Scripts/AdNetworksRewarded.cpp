@@ -16,7 +16,9 @@ constexpr float kPauseBeforeAd = 0.15f;
 }  // namespace
 
 void AdNetworks::ShowRewardedAd() {
-  if (isInitialized) StartSequence(ShowRewardedAd_SeperateThread());
+  if (!isInitialized || rewardedVideoPending) return;
+  rewardedVideoPending = true;
+  StartSequence(ShowRewardedAd_SeperateThread());
 }
 
 void AdNetworks::CancelRewardedWait() { ++rewardedWaitsCancelled; }
@@ -43,11 +45,14 @@ Sequence AdNetworks::ShowRewardedAd_SeperateThread() {
     for (const auto& network : rewardedAdSequence) {
       if (!network->IsRewardedAvailable()) network->RequestNewRewarded();
     }
+    rewardedVideoPending = false;
     co_return;
   }
 
   co_await WaitRealSeconds(kPauseBeforeAd);
-  if (!ShowFirstRewarded()) OnRewardedAdNotAvailable->Raise();
+  if (ShowFirstRewarded()) co_return;
+  rewardedVideoPending = false;
+  OnRewardedAdNotAvailable->Raise();
 }
 
 bool AdNetworks::IsAnyRewardedAvailable() const {

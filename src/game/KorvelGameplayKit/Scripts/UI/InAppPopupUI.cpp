@@ -57,7 +57,7 @@ void InAppPopupUI::GetOneTimeWeapon() {
 }
 
 void InAppPopupUI::WatchXAdsForWeaponUnlock() {
-  xAdsTriggered = UIManager::Instance()->RequestVideo(VideoRewardType::XADS_FOR_WEAPON_UNLOCK);
+  if (UIManager::Instance()->RequestVideo(VideoRewardType::XADS_FOR_WEAPON_UNLOCK)) xAdsTriggered = true;
 }
 
 }  // namespace Korvel

@@ -143,8 +143,8 @@ void StoreUI::UnlockAllWeapons() {
 void StoreUI::WatchXAdsForWeaponUnlock() {
   const auto ui = UIManager::Instance();
   // An offer whose video failed would otherwise take this one for its own weapon.
-  ui->XAdsForPermanentGunPopup->xAdsTriggered = false;
-  ui->RequestVideo(VideoRewardType::XADS_FOR_WEAPON_UNLOCK);
+  if (ui->RequestVideo(VideoRewardType::XADS_FOR_WEAPON_UNLOCK))
+    ui->XAdsForPermanentGunPopup->xAdsTriggered = false;
 }
 
 bool StoreUI::AreAllWeaponsUnlocked() const {

@@ -187,7 +187,8 @@ class UIManager : public Singleton<UIManager> {
 
   // Rewarded videos.
 
-  /// Notes what the video is for and asks for it. False when there is no ads manager to ask.
+  /// Notes what the video is for and asks for it. False when there is no ads manager to ask, or when an
+  /// earlier video is still pending and this request is ignored.
   bool RequestVideo(VideoRewardType reward, int weaponIndex = -1);
   void GetExtraTime();
   void GetExtraCoins();

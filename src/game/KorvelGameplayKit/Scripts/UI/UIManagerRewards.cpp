@@ -23,9 +23,11 @@ void ReportReward(std::string_view currency, int amount, std::string_view itemTy
 }  // namespace
 
 bool UIManager::RequestVideo(VideoRewardType reward, int weaponIndex) {
+  const auto ads = KorvelRemoteAds::AdNetworks::Instance();
+  // The video on its way pays what was asked for first.
+  if (ads && ads->IsRewardedVideoPending()) return false;
   videoRewardType = reward;
   freeOneTimeWeaponIndex = weaponIndex;
-  const auto ads = KorvelRemoteAds::AdNetworks::Instance();
   if (ads) ads->ShowRewardedAd();
   return static_cast<bool>(ads);
 }

@@ -36,10 +36,12 @@ void AdmobRewarded::OnLoadEnded(bool loaded) {
 void AdmobRewarded::OnClosed() {
   isLoaded = false;
   RequestNewAd();
+  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
 }
 
 void AdmobRewarded::OnFailedToOpen(const admob::MaybeError& error) {
   Report(error ? " failed to show with message: " + error->message + "." : " failed to show.");
+  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
 }
 
 void AdmobRewarded::OnUserEarnedReward(const admob::Reward& reward) {

@@ -35,10 +35,14 @@ void AppLovinRewarded::OnEnable() {
   on.hidden.Add(this, [this](const auto& ad) {
     Report("closed.\n " + ad.dspName);
     RequestNewAd();
-    if (AdNetworks::Instance()) AdNetworks::OnRewardedAdClosed->Raise();
+    if (const auto ads = AdNetworks::Instance()) {
+      ads->EndRewardedVideo();
+      AdNetworks::OnRewardedAdClosed->Raise();
+    }
   });
   on.displayFailed.Add(this, [](const auto& error, const auto&) {
     Report("failed to display.\n " + error.adLoadFailureInfo);
+    if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
     AppLovinHandler::OnRewardedAdFailedToShow->Raise();
   });
   on.rewardReceived.Add(this, [](const auto&, const auto&) {
