@@ -24,7 +24,10 @@ void ShootLand(Gallery& gallery, const std::string& name, Habitat habitat, TimeO
 
   const Vec3 eye = land.Stand() + kUp * content::kEyeHeight;
   Camera& camera = Studio::AddCamera(eye, eye + kForward);
+  Quality::SetLevel(QualityLevel::High);
   studio.Run(0.5f);
+  gallery.Shoot(name + "-ahead-high");
+  Quality::SetLevel(QualityLevel::Low);
   gallery.Shoot(name + "-ahead");
 
   camera.Object().SetEuler({4, -62, 0});
@@ -34,11 +37,14 @@ void ShootLand(Gallery& gallery, const std::string& name, Habitat habitat, TimeO
   camera.fieldOfView = 14;
   gallery.Shoot(name + "-scope");
 
-  Quality::SetLevel(QualityLevel::High);
   camera.Object().SetPosition(land.AtBearing(-20, 45) + kUp * 16.0f);
   camera.Object().LookAt(land.Lake() + kUp * 15.0f);
   camera.fieldOfView = 55;
-  gallery.Shoot(name + "-high");
+  // The same view at both qualities, to show what high quality adds.
+  for (const auto& [level, suffix] : {std::pair(QualityLevel::Low, "-low"), {QualityLevel::High, "-high"}}) {
+    Quality::SetLevel(level);
+    gallery.Shoot(name + suffix);
+  }
 }
 
 const Album album("lands", [](Gallery& gallery) {

@@ -4,6 +4,7 @@
 #include "backends/local/JsonFile.h"
 #include "backends/local/Sheet.h"
 #include "platform/application/Application.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 
 namespace local {
@@ -22,7 +23,8 @@ void SaveStars(int stars) { WriteJsonFile(kReviewFile, {{"stars", stars}}); }
 
 void AddStars(SceneObject& body, const std::function<void()>& close) {
   constexpr float kPitch = 76;
-  AddText(body, "Tap a star to rate it.", {anchors::kTop, {0, 0}, {480, 30}}, {Font::Body, 20}, kGrey);
+  const char* ask = Input::IsTouchInUse() ? "Tap a star to rate it." : "Click a star to rate it.";
+  AddText(body, ask, {anchors::kTop, {0, 0}, {480, 30}}, {Font::Body, 20}, kGrey);
   constexpr int kMiddleStar = (kMostStars + 1) / 2;
   for (int stars = 1; stars <= kMostStars; ++stars) {
     const Spot spot{anchors::kBottom, {(stars - kMiddleStar) * kPitch, 12}, {60, 60}};

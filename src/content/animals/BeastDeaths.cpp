@@ -49,7 +49,9 @@ Posture Fallen(const Creature& creature, const Skeleton& skeleton, const Footpri
   posture.ears = Vec2(-30);
   for (int i = 0; i < kLegCount; ++i) {
     const bool under = SideOf(i) == side;
-    posture.feet[i] = {.step = Vec2(under == IsFore(i) ? 0.3f : -0.22f, under ? 0.1f : 0.17f) * leg,
+    // Forelegs reach forward and hind legs back, those on top less far, so that neither crosses the belly.
+    const float reach = (IsFore(i) ? 0.3f : -0.22f) * (under ? 1.0f : 0.4f);
+    posture.feet[i] = {.step = Vec2(reach, under ? 0.1f : 0.17f) * leg,
                        .fold = IsFore(i) ? (under ? 12.0f : 42.0f) : 0,
                        .curl = 32,
                        .loose = 1};

@@ -1,6 +1,7 @@
 #include "content/backdrops/Tableau.h"
 
 #include "content/Layers.h"
+#include "content/backdrops/WideFraming.h"
 #include "content/lands/Noise.h"
 #include "content/screens/FirstScene.h"
 #include "content/sounds/SettingSwitch.h"
@@ -91,6 +92,7 @@ void Tableau::Finish(AnimationTrack move, float seconds, bool looping, float fie
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = fieldOfView;
   camera.cullingMask = kWorldView;
+  eye.Add<WideFraming>(fieldOfView);
   eye.Add<AudioListener>();
   Animate(eye, std::move(move), seconds, looping);
 

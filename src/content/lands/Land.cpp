@@ -12,7 +12,9 @@ namespace content {
 namespace {
 
 constexpr Color kDayFill = Rgb(0x504838);
-constexpr Color kNightFill = Rgb(0xc0b4a0);
+/// Moonlit and modest: it keeps an animal apart from the dark, but a pale antler or leg under it and the
+/// moon together must not outshine everything else in the night.
+constexpr Color kNightFill = Rgb(0x5c687e);
 constexpr float kSightStep = 1.5f;
 /// What hangs lower than this is in a walker's way.
 constexpr float kHeadroom = 3;

@@ -13,7 +13,7 @@ struct Belt {
   float filler;
 };
 constexpr Belt kBelts[] = {
-    {30, 200, 10.5f, 1, 0}, {200, 310, 12.5f, 1, 0.2f}, {310, 620, 16.5f, 1.08f, 0.2f}};
+    {30, 200, 10.5f, 1, 0.35f}, {200, 310, 12.5f, 1, 0.4f}, {310, 620, 16.5f, 1.08f, 0.4f}};
 
 /// A few trees in the open, to frame the view and give it depth. Each is planted on both sides.
 struct Grove {
@@ -77,7 +77,8 @@ void Scatter::PlantWoods() {
         if (rng_.Value() >= style_.woodDensity * terrain_.Woodedness(spot)) continue;
         if (!Terrain::IsInField(spot) && terrain_.IsBehindHills(terrain_.OnGround(spot) + kUp * kTreeTop))
           continue;
-        const bool filler = rng_.Value() < belt.filler;
+        // A tree in the field stops shots and hides animals, so it stands at every quality.
+        const bool filler = rng_.Value() < belt.filler && !Terrain::IsInField(spot);
         PlantTree(spot, belt.scale * rng_.Range(0.7f, 1.3f), filler);
       }
     }

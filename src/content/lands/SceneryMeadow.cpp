@@ -11,7 +11,7 @@ constexpr int kTuftsInField = 2200;
 /// Flowers coarser than this have no petals of their own.
 constexpr float kFinestPetals = 1.8f;
 constexpr float kPebbleShare = 0.3f;
-constexpr float kHighQualityShare = 0.3f;
+constexpr float kHighQualityShare = 0.5f;
 
 /// Grows single plants, each lit and coloured for the spot that it stands on.
 class Gardener {

@@ -91,7 +91,7 @@ void Stage::AddCamera(SceneObject& setPiece, const Shot& shot) const {
   lamp.Object().SetLocalEuler({22, -30, 0});
   lamp.type = LightType::Directional;
   lamp.color = Rgb(0xffdcae);
-  lamp.intensity = time_ == TimeOfDay::Night ? 0.6f : 0.2f;
+  lamp.intensity = time_ == TimeOfDay::Night ? 0.3f : 0.2f;
   lamp.cullingMask = MaskOf(kAnimalLayer);
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/PlayScreenParts.h"
 #include "content/screens/PlayScreens.h"
+#include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
 
 namespace content {
 namespace {
@@ -98,6 +99,9 @@ void BuildLevelFailed(SceneObject& canvas, UIManager& ui) {
       AddButton(card, "Store", InFooter(kCardSize.x, 1, 3), ButtonStyle::Secondary, nullptr, Icon::Store),
       UIState::STORE);
   AddRetry(card, ui, InFooter(kCardSize.x, 2, 3));
+  // The weapon offer comes up over this card and is narrower: the card steps aside until it has gone.
+  card.Parent()->Add<Refresher>(
+      [&ui, &card] { card.SetActive(!ui.inAppPopupUI || !ui.inAppPopupUI->Object().IsActive()); });
   ui.levelfailedUI = card.Parent();
 }
 

@@ -41,7 +41,16 @@ void AddShower(SceneObject& card, const ShowerStage& stage) {
   shower.totalDelay = 0.8f;
 }
 
-FreeReward& AddCard(SceneObject& panel, int index, const ShowerStage& stage) {
+/// A sunk strip in place of the card's button, with an icon and a word.
+SceneObject& AddPlaque(SceneObject& card, std::string name, Icon icon, Color iconColor, const Place& place) {
+  SceneObject& plaque = AddPanel(card, name, place, PanelStyle::Well);
+  AddIcon(plaque, icon, {kMidLeft, {16, 0}, {30, 30}}, iconColor);
+  AddLabel(plaque, std::move(name), {kMidLeft, {52, 0}, {100, 32}}, theme::kStrong, TextAlign::Left);
+  return plaque;
+}
+
+FreeReward& AddCard(SceneObject& panel, const FreeADSManagement& manager, int index,
+                    const ShowerStage& stage) {
   const float x = (static_cast<float>(index) - (kAmounts.size() - 1) / 2.0f) * (kCardSize.x + theme::kGap);
   SceneObject& card = AddPanel(panel, fmt::format("Card {}", index + 1),
                                {kBottom, {x, theme::kMargin}, kCardSize}, PanelStyle::Tile);
@@ -57,13 +66,15 @@ FreeReward& AddCard(SceneObject& panel, int index, const ShowerStage& stage) {
   reward.watchButton->Object().SetName(fmt::format("Watch {}", index + 1));
   AddShower(card, stage);
 
-  SceneObject& claimed = AddPanel(card, "Claimed", foot, PanelStyle::Well);
-  AddIcon(claimed, Icon::Check, {kMidLeft, {16, 0}, {30, 30}}, theme::kLeaf);
-  AddLabel(claimed, "Claimed", {kMidLeft, {52, 0}, {100, 32}}, theme::kStrong, TextAlign::Left);
-  card.Add<Refresher>([&reward, &claimed] {
+  SceneObject& claimed = AddPlaque(card, "Claimed", Icon::Check, theme::kLeaf, foot);
+  // A video pays the next card whichever button started it, so only that card offers one.
+  SceneObject& waiting = AddPlaque(card, "Waiting", Icon::Clock, theme::kSage, foot);
+  card.Add<Refresher>([&manager, index, &reward, &claimed, &waiting] {
     const bool isClaimed = reward.freeRewardData->status == RewardClaimedStatus::CLAIMED;
+    const bool isNext = index == manager.currentAD;
     claimed.SetActive(isClaimed);
-    reward.watchButton->Object().SetActive(!isClaimed);
+    waiting.SetActive(!isClaimed && !isNext);
+    reward.watchButton->Object().SetActive(!isClaimed && isNext);
   });
   return reward;
 }
@@ -88,7 +99,8 @@ void BuildFreeCoins(SceneObject& canvas, Korvel::UIManager& ui) {
   pulse.scale = {1.1f, 1.1f, 1};
 
   const ShowerStage stage{counter, AddGroup(screen, "Shower")};
-  for (int i = 0; i < std::ssize(kAmounts); ++i) manager.freeRewards.push_back(AddCard(panel, i, stage));
+  for (int i = 0; i < std::ssize(kAmounts); ++i)
+    manager.freeRewards.push_back(AddCard(panel, manager, i, stage));
   ui.freeADSManagement = manager;
   ui.coinsContainer = pulse;
 }

@@ -15,13 +15,33 @@ constexpr float kRowHeight = 64;
 constexpr float kRowPitch = 72;
 constexpr float kLeastSensitivity = 5;
 constexpr float kGreatestSensitivity = 100;
+constexpr float kSensitivityStep = 1;
 
-SceneObject& AddRow(SceneObject& card, int index, Icon icon, std::string caption) {
+const Place kRowIcon{kMidLeft, {18, 0}, {34, 34}};
+
+SceneObject& AddRow(SceneObject& card, int index, std::string caption) {
   const Place place{
       kTop, {0, -kPopupHeader - 22 - index * kRowPitch}, {kCardSize.x - 2 * kMargin, kRowHeight}};
   SceneObject& row = AddPanel(card, caption + " row", place, PanelStyle::Well);
-  AddIcon(row, icon, {kMidLeft, {18, 0}, {34, 34}}, kAmber);
   AddLabel(row, std::move(caption), {kMidLeft, {68, 0}, {190, 0}}, kStrong, TextAlign::Left);
+  return row;
+}
+
+SceneObject& AddRow(SceneObject& card, int index, Icon icon, std::string caption) {
+  SceneObject& row = AddRow(card, index, std::move(caption));
+  AddIcon(row, icon, kRowIcon, kAmber);
+  return row;
+}
+
+/// A switch's row, whose icon is struck through and dimmed while `on` is false.
+SceneObject& AddSwitchRow(SceneObject& card, int index, Icon onIcon, Icon offIcon, std::string caption,
+                          const bool& on) {
+  SceneObject& row = AddRow(card, index, std::move(caption));
+  Image& icon = AddIcon(row, onIcon, kRowIcon, kAmber);
+  row.Add<Refresher>([&on, &icon, onIcon, offIcon] {
+    icon.sprite = IconSprite(on ? onIcon : offIcon);
+    icon.color = on ? kAmber : kSage;
+  });
   return row;
 }
 
@@ -30,7 +50,8 @@ void AddSensitivity(SceneObject& card, int index, Icon icon, std::string caption
   SceneObject& row = AddRow(card, index, icon, caption);
   slider = AddSlider(row, std::move(caption), {kMidRight, {-110, 0}, {220, kRowHeight}}, kLeastSensitivity,
                      kGreatestSensitivity);
-  slider->step = 0.5f;
+  // Whole steps: a sensitivity of 86.5 means nothing that 86 does not.
+  slider->step = kSensitivityStep;
   value = AddLabel(row, "", {kMidRight, {-18, 0}, {70, 0}}, kStrong, TextAlign::Right);
 }
 
@@ -64,10 +85,10 @@ void BuildSettingsScreen(SceneObject& canvas, Korvel::UIManager& ui) {
   const Place atRight{kMidRight, {-8, 0}};
   settings.onSprite = ToggleSprite(true);
   settings.offSprite = ToggleSprite(false);
-  settings.soundBtn = AddToggle(AddRow(card, 0, Icon::Sound, "Sound"), "Sound", atRight,
-                                Calls(settings, &SettingsUI::ToggleSound));
-  settings.musicBtn = AddToggle(AddRow(card, 1, Icon::Music, "Music"), "Music", atRight,
-                                Calls(settings, &SettingsUI::ToggleMusic));
+  settings.soundBtn = AddToggle(AddSwitchRow(card, 0, Icon::Sound, Icon::SoundOff, "Sound", settings.soundOn),
+                                "Sound", atRight, Calls(settings, &SettingsUI::ToggleSound));
+  settings.musicBtn = AddToggle(AddSwitchRow(card, 1, Icon::Music, Icon::MusicOff, "Music", settings.musicOn),
+                                "Music", atRight, Calls(settings, &SettingsUI::ToggleMusic));
 
   SceneObject& graphics = AddRow(card, 2, Icon::Graphics, "Graphics");
   const auto addChoice = [&](std::string caption, float x, void (SettingsUI::*choose)()) -> Button& {

@@ -22,6 +22,10 @@ constexpr float kWeaponOnScreen = 620;
 constexpr float kFirstYaw = 58;
 constexpr float kFloor = -0.36f;
 constexpr float kPlinthRadius = 0.42f;
+/// The height of the baize on the plinth's top.
+constexpr float kBaize = kFloor + 0.085f;
+/// How far a weapon hangs above the baize, so that its turning never grazes it.
+constexpr float kClearance = 0.025f;
 constexpr Color kMist = Rgb(0xe2d9a8);
 
 Atmosphere ShowroomAir() {
@@ -68,7 +72,8 @@ void AddPlinth(MeshBuilder& mesh) {
   constexpr float kRingWidth = 0.02f;
   for (float inset = 0.05f; inset < kPlinthRadius; inset += kRingWidth) {
     mesh.color = Lerp(Rgb(0x2c5a40), Rgb(0x0f241a), inset / kPlinthRadius * 1.4f);
-    mesh.Lathe({at(inset, 0.085f), at(std::min(inset + kRingWidth, kPlinthRadius), 0.085f)}, kSides);
+    mesh.Lathe({at(inset, kBaize - kFloor), at(std::min(inset + kRingWidth, kPlinthRadius), kBaize - kFloor)},
+               kSides);
   }
 }
 
@@ -141,6 +146,16 @@ void AddRimLight(SceneObject& room) {
   light.cullingMask = MaskOf(kShowroomLayer);
 }
 
+/// Lowers a weapon to just above the baize. Its lowest point is the same whichever way the turntable faces.
+void RestOnPlinth(SceneObject& model) {
+  SceneObject& shape = model.Child(0);
+  float lowest = 0;
+  for (const Vertex& vertex : shape.Get<Renderer>()->mesh->vertices) {
+    lowest = std::min(lowest, shape.LocalPose().Apply(vertex.position).y);
+  }
+  model.SetLocalPosition(kUp * (kBaize + kClearance - lowest));
+}
+
 }  // namespace
 
 Showroom AddShowroom(SceneObject& parent, int weaponCount) {
@@ -153,7 +168,8 @@ Showroom AddShowroom(SceneObject& parent, int weaponCount) {
 
   Showroom showroom{AddCamera(room), room.AddChild("Turntable"), {}};
   for (int i = 0; i < weaponCount; ++i) {
-    SceneObject& model = AddStoreModel(*showroom.turntable, i);
+    SceneObject& model = AddStoreModel(*showroom.turntable, i, true);
+    RestOnPlinth(model);
     // Each weapon comes up turning into its side view, never end on.
     model.Add<Refresher>(Refresher::When::Shown, [turntable = showroom.turntable] {
       turntable->SetLocalEuler({0, kFirstYaw, 0});

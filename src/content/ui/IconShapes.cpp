@@ -41,6 +41,13 @@ Shape Chevron() { return Line({{62, 84}, {29, 50}, {62, 16}}, 16); }
 Shape Plus(float reach) { return Around(Line({kMiddle, {50 + reach, 50}}, 16), 4); }
 Shape Exclamation() { return Line({{50, 62}, {50, 42}}, 10) | Circle({50, 25}, 6); }
 
+Shape Speaker() { return Polygon({{9, 38}, {9, 62}, {26, 62}, {48, 82}, {48, 18}, {26, 38}}).Grown(3); }
+
+Shape Notes() {
+  return Ellipse({24, 21}, {15, 13}) | Ellipse({71, 30}, {15, 13}) |
+         Line({{35, 22}, {35, 80}, {82, 89}, {82, 31}}, 8) | Line({{38, 74}, {79, 82}}, 12);
+}
+
 Shape Cartridge() {
   return (Ellipse({50, 62}, {10, 34}) & Box({0, 68}, {100, 100}, 0)) |
          Polygon({{40, 64}, {60, 64}, {64, 55}, {64, 16}, {36, 16}, {36, 55}}) | Box({34, 4}, {66, 12}, 2);
@@ -169,10 +176,10 @@ std::map<Icon, Shape> DrawAll() {
       {Icon::Info, Circle(kMiddle, 45) - Exclamation().Turned(180, {50, 48})},
       {Icon::Warning, Polygon({{11, 17}, {89, 17}, {50, 85}}).Grown(7) - Exclamation()},
       {Icon::Vehicle, Truck()},
-      {Icon::Sound, Polygon({{9, 38}, {9, 62}, {26, 62}, {48, 82}, {48, 18}, {26, 38}}).Grown(3) |
-                        Arc({48, 50}, 22, -42, 42, 8) | Arc({48, 50}, 41, -48, 48, 8)},
-      {Icon::Music, Ellipse({24, 21}, {15, 13}) | Ellipse({71, 30}, {15, 13}) |
-                        Line({{35, 22}, {35, 80}, {82, 89}, {82, 31}}, 8) | Line({{38, 74}, {79, 82}}, 12)},
+      {Icon::Sound, Speaker() | Arc({48, 50}, 22, -42, 42, 8) | Arc({48, 50}, 41, -48, 48, 8)},
+      {Icon::Music, Notes()},
+      {Icon::SoundOff, Speaker() | Line({{62, 32}, {90, 68}}, 9) | Line({{62, 68}, {90, 32}}, 9)},
+      {Icon::MusicOff, (Notes() - Line({{8, 92}, {92, 8}}, 20)) | Line({{14, 86}, {86, 14}}, 8)},
       {Icon::Graphics, Box({9, 18}, {91, 82}, 9).Outline(8) |
                            Polygon({{20, 29}, {39, 58}, {53, 39}, {63, 50}, {80, 29}}) | Circle({68, 64}, 7)},
       {Icon::Clock, Circle({50, 44}, 35).Outline(9) | Line({{50, 64}, {50, 44}, {64, 35}}, 8) |

@@ -39,6 +39,8 @@ enum class Icon {
   // Settings.
   Sound,
   Music,
+  SoundOff,
+  MusicOff,
   Graphics,
   // The hunt.
   Clock,

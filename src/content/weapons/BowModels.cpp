@@ -124,10 +124,12 @@ WeaponModel BowModel() {
   smith.color = kPolymer;
   smith.Cylinder({0, -0.16f, 0.33f}, {0, -0.16f, 0.48f}, 0.006f);
   smith.Cylinder({0, -0.16f, 0.46f}, {0, -0.16f, 0.5f}, 0.013f);
-  // The eye is beside the string, not behind it.
-  constexpr Vec3 kSight{-0.022f, 0.075f, 0.34f};
+  // The eye is beside the string, not behind it, and the ring sits just above the arrow, which therefore
+  // points into it.
+  constexpr Vec3 kSight{-0.032f, 0.05f, 0.34f};
   smith.Cylinder(kSight + kRight * 0.033f, {0.038f, kSight.y, 0.33f}, 0.004f);
   smith.RingSight(kSight, 0.031f, kSight.y);
+  // At arm's length the riser and the limbs leave most of the view open.
   smith.model.eyeRelief = 0.5f;
   smith.model.leftHand = {
       {0, -0.075f, 0.302f}, FromEuler({8, 0, 0}), {0.015f, 0.02f}, {-0.19f, -0.19f, -0.04f}};

@@ -25,6 +25,12 @@ Quat DisplayTurn(int weapon) {
   }
 }
 
+/// On the store's turntable a bow leans over with its arrow level: laid back, its arrow stood up into the
+/// controls above it, and upright it would stand taller than anything else there.
+Quat StandTurn(int weapon) {
+  return RowOf(weapon).mechanism == Mechanism::Bow ? FromEuler({0, 0, -74}) : DisplayTurn(weapon);
+}
+
 Sprite Picture(int weapon) {
   const auto paint = [weapon](Bitmap& pixels) {
     PaintPortrait(pixels, *ModelOf(weapon).Whole(),
@@ -53,11 +59,11 @@ std::vector<std::shared_ptr<Korvel::PlayerWeaponData>> MakeWeaponCatalogue() {
   return catalogue;
 }
 
-SceneObject& AddStoreModel(SceneObject& parent, int weapon) {
+SceneObject& AddStoreModel(SceneObject& parent, int weapon, bool onStand) {
   const auto mesh = ModelOf(weapon).Whole();
   const Bounds& bounds = mesh->GetBounds();
   const float scale = 1 / std::max(bounds.Size().y, bounds.Size().z);
-  const Quat turn = DisplayTurn(weapon);
+  const Quat turn = onStand ? StandTurn(weapon) : DisplayTurn(weapon);
 
   SceneObject& model = parent.AddChild(std::string(RowOf(weapon).name));
   SceneObject& shape = model.AddChild("Shape");

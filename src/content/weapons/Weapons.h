@@ -24,7 +24,8 @@ std::vector<std::shared_ptr<Korvel::PlayerWeaponData>> MakeWeaponCatalogue();
 Template PlayerRig(int weapon);
 
 /// The weapon alone, on `parent`'s layer: centred on its origin, 1 unit long, the muzzle toward +Z.
-SceneObject& AddStoreModel(SceneObject& parent, int weapon);
+/// `onStand`, it is turned for the store's turntable.
+SceneObject& AddStoreModel(SceneObject& parent, int weapon, bool onStand = false);
 
 /// Gives `object`, in the first scene, the bullet camera and its chase camera.
 void FurnishBulletCam(SceneObject& object);

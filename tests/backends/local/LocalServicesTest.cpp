@@ -254,4 +254,21 @@ TEST_F(LocalServicesTest, TheReviewCardComesOnceInAPlayersLife) {
   EXPECT_FALSE(Hands::Find("Close"));
 }
 
+TEST_F(LocalServicesTest, TheReviewCardSpeaksOfTheHandsInUse) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch);
+    std::filesystem::remove(folder.Path() / "store-review.json");
+    Restart();
+    if (touch) {
+      Input::PostFinger(0, Input::FingerPhase::Down, {10, 10});
+      Input::PostFinger(0, Input::FingerPhase::Up, {10, 10});
+      Frames(2);
+    }
+    ASSERT_EQ(Input::IsTouchInUse(), touch);
+    Review();
+    EXPECT_THAT(Ui::ShownTexts(),
+                testing::Contains(touch ? "Tap a star to rate it." : "Click a star to rate it."));
+  }
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
+#include "content/ui/Icons.h"
 #include "content/ui/Theme.h"
+#include "game/KorvelGameplayKit/Scripts/UI/SettingsUI.h"
 #include "game/KorvelGameplayKit/Utils/InputControls.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "tests/support/GameTest.h"
 #include "tools/common/Hands.h"
 #include "tools/common/ScreenTour.h"
@@ -103,6 +108,41 @@ TEST_F(PlayScreensTest, AFingerBringsUpTheTouchControlsAndTheirHintsAndCanTurnTh
   const float widest = InputControls::Instance()->GetCurrentZoom();
   TouchDown(2, "Zoom dial");
   EXPECT_LT(InputControls::Instance()->GetCurrentZoom(), widest - 2);
+}
+
+TEST_F(PlayScreensTest, ADraggedSensitivityTakesWholeStepsAndTheSwitchesShowWhatIsOff) {
+  Launch();
+  Press("Settings");
+  const auto& settings = *Screens().settingsUI;
+  ASSERT_EQ(settings.zoomAimValueText->text, "40");
+  const Vec2 from = Hands::Find("Look sensitivity").value().position;
+  Input::PostFinger(0, Down, from);
+  for (float x = 0; x <= 79; x += 7.9f) {
+    Input::PostFinger(0, Move, from + Vec2(x, 0));
+    Frames();
+  }
+  Input::PostFinger(0, Up, from + Vec2(79, 0));
+  Frames(2);
+  const float dragged = settings.aimSlider->GetValue();
+  EXPECT_GT(dragged, 60);
+  EXPECT_EQ(dragged, std::round(dragged));
+  EXPECT_EQ(settings.aimValueText->text, fmt::format("{:.2f}", dragged));
+  EXPECT_EQ(settings.zoomAimValueText->text, "40");
+
+  const auto iconOf = [](std::string_view row) {
+    return Scenes::FindByName(row)->FindDescendant("Icon")->Get<Image>()->sprite.texture;
+  };
+  using content::Icon;
+  const std::pair<const char*, std::pair<Icon, Icon>> switches[]{{"Sound", {Icon::Sound, Icon::SoundOff}},
+                                                                 {"Music", {Icon::Music, Icon::MusicOff}}};
+  for (const auto& [name, icons] : switches) {
+    SCOPED_TRACE(name);
+    const std::string row = std::string(name) + " row";
+    EXPECT_EQ(iconOf(row), content::IconSprite(icons.first).texture);
+    Press(name);
+    Frames();
+    EXPECT_EQ(iconOf(row), content::IconSprite(icons.second).texture);
+  }
 }
 
 }  // namespace

@@ -12,12 +12,16 @@ using FreeCoinsTest = GameTest;
 
 constexpr std::string_view kResetKey = TimeManager::NEXT_TIME_ENERGY_RESET;
 
-TEST_F(FreeCoinsTest, CardsPayInTheirOrderWhicheverIsPressed) {
+TEST_F(FreeCoinsTest, OnlyTheCardThatTheNextVideoPaysOffersOne) {
   Launch();
   Press("Free coins");
-  WatchVideo("Watch 3");
+  for (const char* waiting : {"Watch 2", "Watch 3", "Watch 4"}) EXPECT_FALSE(CanPress(waiting)) << waiting;
+  EXPECT_TRUE(Sees("Waiting"));
+  WatchVideo("Watch 1");
   EXPECT_EQ(Screens().freeADSManagement->coinsText->text, "50");
   EXPECT_FALSE(CanPress("Watch 1"));
+  EXPECT_TRUE(CanPress("Watch 2"));
+  EXPECT_FALSE(CanPress("Watch 3"));
   EXPECT_EQ(Prefs::GetInt("CURRENT_AD"), 1);
   EXPECT_EQ(Prefs::GetString(kResetKey), DateTimeText(now + 24h));
 
@@ -27,7 +31,8 @@ TEST_F(FreeCoinsTest, CardsPayInTheirOrderWhicheverIsPressed) {
   EXPECT_FALSE(Screens().coinsContainer->IsPlaying());
 
   now += 1h;
-  for (int card = 2; card <= 4; ++card) WatchVideo("Watch 4");
+  for (const char* card : {"Watch 2", "Watch 3", "Watch 4"}) WatchVideo(card);
+  EXPECT_FALSE(Sees("Waiting"));
   Screens().freeADSManagement->OnRewardGiven();
   EXPECT_EQ(Hub().totalCoins, 50 + 75 + 100 + 150);
   EXPECT_EQ(Prefs::GetString(kResetKey), DateTimeText(now + 23h));
@@ -54,7 +59,7 @@ TEST_F(FreeCoinsTest, TheCardsComeBackWhenTheSavedTimeIsDueOrUnreadable) {
     Prefs::SetString(kResetKey, saved);
     Launch();
     Press("Free coins");
-    EXPECT_EQ(CanPress("Watch 4"), due);
+    EXPECT_EQ(CanPress("Watch 1"), due);
     if (!due) continue;
     WatchVideo("Watch 1");
     EXPECT_EQ(Prefs::GetString(kResetKey), DateTimeText(now + 24h));

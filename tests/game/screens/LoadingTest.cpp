@@ -4,6 +4,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/LevelSelectionUI.h"
 #include "game/weapons/playercontroller.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Strings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
@@ -245,6 +246,29 @@ TEST_F(LoadingTest, ARefusedLoanLeavesAWayToTheStoreAndOutOfTheList) {
   Press("Back");
   Press("Play");
   EXPECT_TRUE(CanPress("Back"));
+}
+
+TEST_F(LoadingTest, TheZoomHintNamesTheWheelOrTheDialAsTheHandsInUse) {
+  Launch();
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch);
+    if (touch) {
+      Input::PostFinger(0, Input::FingerPhase::Down, {10, 10});
+      Input::PostFinger(0, Input::FingerPhase::Up, {10, 10});
+      Frames(2);
+    }
+    ASSERT_EQ(Input::IsTouchInUse(), touch);
+    Hub().LoadLevel(0);
+    ASSERT_TRUE(RunUntil([] { return Screens().isLoadingScreenActive; }));
+    const auto& tips = Screens().loadingTips;
+    const auto zoom =
+        std::ranges::find_if(tips, [](const std::string& tip) { return Contains(tip, "zoom"); });
+    ASSERT_NE(zoom, tips.end());
+    EXPECT_EQ(Contains(*zoom, "dial"), touch) << *zoom;
+    EXPECT_EQ(Contains(*zoom, "mouse wheel"), !touch) << *zoom;
+    EXPECT_TRUE(Contains(Screens().tipsText->text, "HINT: "));
+    WaitUntil("the level", [] { return !Screens().isLoadingScreenActive; });
+  }
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ TEST_F(VideoRewardTest, TheOfferAfterAFailureLeadsToItsWeaponInTheStore) {
   UnlockAllBut(5);
   RunOutOfTime();
   Screens().UpdateUI(UIState::LEVEL_FAILED);
+  Frames();
+  EXPECT_TRUE(Sees("Need more firepower?"));
+  EXPECT_FALSE(Sees("Hunt failed")) << "the card behind the offer shows at its sides";
   Press("Get it");
   EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
   EXPECT_EQ(Screens().storeUIScript->GetCurrentIndex(), 5);
