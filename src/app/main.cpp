@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -12,15 +11,16 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const auto parsed = ParseCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-  const auto& options = std::get<GameOptions>(parsed);
+  // Anything but an exit code is the options.
+  const GameOptions& options = *std::get_if<GameOptions>(&parsed);
 
   try {
     Game(options).Run();
   } catch (const std::exception& error) {
-    const std::string words = std::string("Korvel Hunt cannot run. ") + error.what();
-    std::fprintf(stderr, "%s\n", words.c_str());
+    constexpr const char* kCannotRun = "Korvel Hunt cannot run.";
+    std::fprintf(stderr, "%s %s\n", kCannotRun, error.what());
     // A player who started the game from a desktop has no terminal to read the words in.
-    sdl::ShowFailure(options.app.productName, words);
+    sdl::ShowFailure(options.app.productName, kCannotRun, error.what());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -93,7 +93,7 @@ LocalGamesService::LocalGamesService() {
 }
 
 SetAsideResult LocalGamesService::SetDamagedAside() {
-  const auto result = SetAside(Application::DataFolder() / kRecordFile);
+  auto result = SetAside(Application::DataFolder() / kRecordFile);
   damagedInTheWay_ = result.error.operator bool();
   return result;
 }

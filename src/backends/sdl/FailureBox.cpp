@@ -36,9 +36,10 @@ std::string Wrapped(const std::string& text) {
 
 }  // namespace
 
-void ShowFailure(const std::string& title, const std::string& text) {
+void ShowFailure(const std::string& title, std::string_view lead, std::string_view reason) {
   // Without a display the box would not show, and the error output has said it all already.
   if (IsSet("KORVEL_NO_MESSAGE_BOX") || !(IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"))) return;
+  const std::string text = std::string(lead) + " " + std::string(reason);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr);
 }
 

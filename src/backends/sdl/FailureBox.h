@@ -3,12 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace sdl {
 
-/// Shows `text` in a box of its own and waits until the player closes it. Does nothing where no display
-/// can be reached, nor where the environment sets `KORVEL_NO_MESSAGE_BOX`, as the tests that make the game
-/// fail on purpose do.
-void ShowFailure(const std::string& title, const std::string& text);
+/// Shows `lead` and `reason`, one after the other, in a box of its own and waits until the player closes it.
+/// Does nothing where no display can be reached, nor where the environment sets `KORVEL_NO_MESSAGE_BOX`, as
+/// the tests that make the game fail on purpose do.
+void ShowFailure(const std::string& title, std::string_view lead, std::string_view reason);
 
 }  // namespace sdl

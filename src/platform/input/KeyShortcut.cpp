@@ -97,6 +97,6 @@ void KeyShortcut::NoteTargets() {
     }
   }
   auto& seen = state->seen;
-  seen.push_back(std::move(targets));
+  seen.push_back(targets);
   if (seen.size() > kFramesRemembered) seen.pop_front();
 }
