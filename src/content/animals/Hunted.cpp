@@ -125,6 +125,10 @@ void AddLooks(SceneObject& root, const Figure& figure, const Creature& creature)
   lamp.Add<Light>().cullingMask = MaskOf(kAnimalLayer);
   looks.animalLights = {lamp};
   AddClips(root, creature, looks);
+
+  // Nobody can tell how an animal that no camera sees is standing, so it is posed only when one can. The
+  // skin is seen as far out as its bones can carry anything, organs and antlers too.
+  root.Get<Animation>()->shows = {figure.skin};
 }
 
 void AddVoice(SceneObject& root, const Creature& creature, GenericAnimal& animal) {

@@ -45,7 +45,11 @@ void Animation::CrossFade(std::string_view name, float seconds) {
 }
 
 void Animation::Sample(std::string_view name, float time) {
-  if (const auto clip = GetClip(name)) Show(*clip, FindTargets(*clip), time, 1);
+  const auto clip = GetClip(name);
+  if (!clip) return;
+  // What that clip leaves alone must be as the playing one would have put it.
+  CatchUp();
+  Show(*clip, FindTargets(*clip), time, 1);
 }
 
 void Animation::OnEnable() {

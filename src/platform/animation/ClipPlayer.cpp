@@ -1,11 +1,27 @@
 #include "platform/animation/ClipPlayer.h"
 
+#include "platform/rendering/Renderer.h"
+#include "platform/rendering/Sight.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
 void ClipPlayer::RunAll() {
   const float seconds = Time::Delta();
-  Roster<ClipPlayer>::ForEach([seconds](ClipPlayer& player) { player.Advance(seconds); });
+  bool owing = false;
+  Roster<ClipPlayer>::ForEach([&](ClipPlayer& player) {
+    player.Advance(seconds);
+    owing |= player.owed_ != nullptr;
+  });
+  if (!owing) return;
+  // Only now: a clip may have moved a camera.
+  const Sight sight;
+  Roster<ClipPlayer>::ForEach([&](ClipPlayer& player) {
+    if (player.owed_ && std::ranges::any_of(player.shows, [&](const Ref<Renderer>& renderer) {
+          return renderer && sight.Sees(*renderer);
+        })) {
+      player.CatchUp();
+    }
+  });
 }
 
 void ClipPlayer::OnEnable() { seat_.Take(*this); }
@@ -16,11 +32,25 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::Begin(std::shared_ptr<const AnimationClip> clip, float fade) {
+  // The fade starts from the pose the objects would have had.
+  CatchUp();
   clip_ = std::move(clip);
   if (!clip_) return;
   targets_ = FindTargets(*clip_);
   time_ = 0;
   fadeLeft_ = fade;
+  fresh_ = true;
+  switches_ =
+      std::ranges::any_of(clip_->tracks, [](const AnimationTrack& track) { return !track.active.empty(); });
+}
+
+void ClipPlayer::End() {
+  CatchUp();
+  clip_.reset();
+}
+
+void ClipPlayer::CatchUp() {
+  if (const auto owed = std::move(owed_)) Show(*owed, targets_, owedTime_, 1);
 }
 
 std::vector<Ref<SceneObject>> ClipPlayer::FindTargets(const AnimationClip& clip) const {
@@ -68,12 +98,25 @@ void ClipPlayer::Advance(float seconds) {
   time_ += seconds * speed;
 
   if (time_ < clip_->length) {
-    Show(*clip_, targets_, time_, weight);
+    ShowWhenSeen(clip_, time_, weight);
   } else if (clip_->looping && clip_->length > 0) {
     time_ = std::fmod(time_, clip_->length);
-    Show(*clip_, targets_, time_, weight);
+    ShowWhenSeen(clip_, time_, weight);
   } else {
     const std::shared_ptr<const AnimationClip> finished = std::move(clip_);
-    Show(*finished, targets_, finished->length, 1);
+    ShowWhenSeen(finished, finished->length, 1);
   }
+}
+
+void ClipPlayer::ShowWhenSeen(const std::shared_ptr<const AnimationClip>& clip, float time, float weight) {
+  // A fade blends with the pose of the frame before, so it has to be shown frame by frame.
+  const bool now = shows.empty() || weight < 1 || fresh_ || switches_;
+  fresh_ = false;
+  if (now) {
+    owed_.reset();
+    Show(*clip, targets_, time, weight);
+    return;
+  }
+  if (owed_ != clip) owed_ = clip;
+  owedTime_ = time;
 }

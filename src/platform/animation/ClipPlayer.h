@@ -1,4 +1,8 @@
 // Moves a hierarchy by one clip at a time: what `Animation` and `Animator` have in common.
+//
+// A player told which renderers its objects bend may leave them unposed while no camera can see any of
+// those. Its clip runs on all the same, and the objects take the pose they would have had before they are
+// drawn, or when the clip is stopped or changed.
 #pragma once
 
 #include <memory>
@@ -7,10 +11,16 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/Component.h"
 
+class Renderer;
+
 class ClipPlayer : public Component {
  public:
   /// For the engine: advances every live player by this frame's game time.
   static void RunAll();
+
+  /// The renderers that draw what this player moves; empty for a player that always poses its objects.
+  /// Whatever else its clips move (a collider's anchor, say) must stand still within each clip.
+  std::vector<Ref<Renderer>> shows;
 
  protected:
   void OnEnable() override;
@@ -22,19 +32,30 @@ class ClipPlayer : public Component {
   /// Starts `clip` from its beginning, taking `fade` seconds to get there from the present pose.
   void Begin(std::shared_ptr<const AnimationClip> clip, float fade);
   void Seek(float time) { time_ = time; }
-  /// Leaves the objects as they are.
-  void End() { clip_.reset(); }
+  /// Leaves the objects in the pose that the clip has given them so far.
+  void End();
   /// Null once a clip that does not loop has shown its last frame.
   const AnimationClip* Playing() const { return clip_.get(); }
   /// The object that each track of `clip` moves; empty for a name that is not there.
   std::vector<Ref<SceneObject>> FindTargets(const AnimationClip& clip) const;
   static void Show(const AnimationClip& clip, const std::vector<Ref<SceneObject>>& targets, float time,
                    float weight);
+  /// Puts the objects in the pose that they were spared.
+  void CatchUp();
 
  private:
   void Advance(float seconds);
+  /// Shows the clip now, or leaves that for when it can be seen.
+  void ShowWhenSeen(const std::shared_ptr<const AnimationClip>& clip, float time, float weight);
 
   std::shared_ptr<const AnimationClip> clip_;
+  /// The clip, and the time in it, that the objects should show but do not yet.
+  std::shared_ptr<const AnimationClip> owed_;
+  float owedTime_ = 0;
+  /// Until its first frame a clip is shown, seen or not, so that what stands still in it is in place.
+  bool fresh_ = false;
+  /// Switching objects on and off runs their components, which cannot wait.
+  bool switches_ = false;
   std::vector<Ref<SceneObject>> targets_;
   float time_ = 0;
   float fadeLeft_ = 0;

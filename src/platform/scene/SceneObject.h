@@ -15,10 +15,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
 
+/// Objects start on a line of the processor's cache, so that their layout decides which lines a frame reads.
+inline constexpr size_t kCacheLine = 64;
+
 /// Whether a search also looks at inactive objects.
 enum class Search { ActiveOnly, IncludeInactive };
 
-class SceneObject final : public Tracked {
+class alignas(kCacheLine) SceneObject final : public Tracked {
  public:
   /// A new object, active and at its parent's origin; without a parent it is a root of the scene.
   static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -188,21 +191,23 @@ class SceneObject final : public Tracked {
   void TellOfMove();
   void UpdateWorldPose() const;
 
+  // In the order that a frame reads them: a clip that poses a bone finds all it needs in the first cache
+  // line, and working out its place in the world takes one more.
   Pose local_;
-  Vec3 anchorPoint_ = kZero;
-  mutable Pose world_;
-  mutable uint32_t poseVersion_ = 0;
   mutable bool stale_ = true;
+  bool reportsMoves_ = false;
   bool activeSelf_ = true;
   bool active_ = true;
   bool doomed_ = false;
   bool kept_ = false;
-  bool reportsMoves_ = false;
   /// Being built: its components wait for the end of the `BuildScope`.
   bool held_ = false;
-  Layer layer_ = kDefaultLayer;
   SceneObject* parent_ = nullptr;
+  mutable Pose world_;
+  Vec3 anchorPoint_ = kZero;
+  mutable uint32_t poseVersion_ = 0;
   List children_;
+  Layer layer_ = kDefaultLayer;
   std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_;
