@@ -224,10 +224,11 @@ TEST_F(PlacementTest, AScreenAsksForItsPlacementWheneverItComesUp) {
     trigger.screenType = ShowInerstitial::ScreenType::PAUSE;
     trigger.isAlernate = true;
   });
-  Dismiss();
+  EXPECT_NE(Dismiss(), "");
   canvas.SetActive(false);
   canvas.SetActive(true);
-  EXPECT_EQ(Logged("Showing Interstitial For Pause!"), 2);
+  EXPECT_NE(Dismiss(), "");
+  EXPECT_EQ(Prefs::GetInt("pause_SHOWCOUNTER"), 2);
   EXPECT_EQ(Prefs::GetInt("Interstitial, Pause, Parent, Canvas"), 2);
 }
 
