@@ -251,12 +251,23 @@ TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
     EXPECT_EQ(Banners().size(), count) << button;
   }
 
+  // Each timer is seen by the ad that it brings, after its countdown.
+  const auto idle = [] { return Ads().IsIdleTimeAdTriggered(); };
+  const auto gameplayBreak = [] { return Ads().IsGameplayBreakAdTriggered(); };
+  const auto closeItsAd = [this] {
+    Run(4);
+    EXPECT_EQ(Dismiss(), "AdMob Interstitial");
+  };
   Press("Start idle");
-  EXPECT_EQ(Logged("Starting Idle Count"), 1);
+  EXPECT_TRUE(RunUntil(idle, 21));
+  closeItsAd();
   Press("Start break");
-  EXPECT_EQ(Logged("Starting GameplayBreak Time Count For = 60 seconds"), 1);
+  EXPECT_FALSE(RunUntil([&] { return idle() || gameplayBreak(); }, 59.5f));
+  EXPECT_TRUE(RunUntil(gameplayBreak, 1));
+  closeItsAd();
   Press("Stop break");
-  EXPECT_EQ(Logged("Starting Idle Count"), 2);
+  EXPECT_TRUE(RunUntil(idle, 21));
+  EXPECT_FALSE(gameplayBreak());
 }
 
 }  // namespace
