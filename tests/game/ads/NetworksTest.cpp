@@ -213,22 +213,34 @@ TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
   Scenes::Load("AdsExample");
   Run(kSettleSeconds);
 
-  const std::pair<const char*, const char*> logged[] = {
-      {"App open", "showing AppOpen Ad!"},
-      {"Rewarded", "showing rewarded Ad!"},
-      {"Main menu", "For MainMenu!"},
-      {"Level selection", "For LevelSelection!"},
-      {"Pause", "For Pause!"},
-      {"Level end", "For LevelEnd!"},
-      {"On demand", "For OnDemand!"},
-      {"Consent", "Successfully shown GDPR consent"},
+  struct Case {
+    const char* button;
+    const char* shown;
+    /// The placement that the button asks, by the name of its counter.
+    const char* placement = nullptr;
   };
-  for (const auto& [button, line] : logged) {
-    Press(button);
+  const Case cases[] = {
+      {"App open", "AppLovin MAX App open"},
+      {"Rewarded", "AppLovin MAX Rewarded"},
+      {"Main menu", "AdMob Interstitial", "main_menu"},
+      {"Level selection", "AdMob Interstitial", "level_selection"},
+      {"Pause", "AdMob Interstitial", "pause"},
+      {"Level end", "AdMob Interstitial", "level_end"},
+      {"On demand", "AdMob Interstitial", "on_demand"},
+      {"Consent", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Press(c.button);
     Run(0.5f);
+    EXPECT_EQ(OnScreen(), c.shown);
+    if (c.placement) {
+      EXPECT_EQ(Prefs::GetInt(std::string(c.placement) + "_SHOWCOUNTER"), 1);
+    }
+    EXPECT_EQ(Sees("Privacy choices"), c.shown == std::string_view());
     Press("Close");
     Run(0.5f);
-    EXPECT_EQ(Logged(line), 1) << button;
+    EXPECT_EQ(OnScreen(), "");
   }
 
   const std::pair<const char*, size_t> bannersAfter[] = {{"Show banner", 1}, {"Show rectangle", 2},
@@ -239,12 +251,23 @@ TEST_F(NetworksTest, EveryButtonOfTheExampleSceneDoesItsJob) {
     EXPECT_EQ(Banners().size(), count) << button;
   }
 
+  // Each timer is seen by the ad that it brings, after its countdown.
+  const auto idle = [] { return Ads().IsIdleTimeAdTriggered(); };
+  const auto gameplayBreak = [] { return Ads().IsGameplayBreakAdTriggered(); };
+  const auto closeItsAd = [this] {
+    Run(4);
+    EXPECT_EQ(Dismiss(), "AdMob Interstitial");
+  };
   Press("Start idle");
-  EXPECT_EQ(Logged("Starting Idle Count"), 1);
+  EXPECT_TRUE(RunUntil(idle, 21));
+  closeItsAd();
   Press("Start break");
-  EXPECT_EQ(Logged("Starting GameplayBreak Time Count For = 60 seconds"), 1);
+  EXPECT_FALSE(RunUntil([&] { return idle() || gameplayBreak(); }, 59.5f));
+  EXPECT_TRUE(RunUntil(gameplayBreak, 1));
+  closeItsAd();
   Press("Stop break");
-  EXPECT_EQ(Logged("Starting Idle Count"), 2);
+  EXPECT_TRUE(RunUntil(idle, 21));
+  EXPECT_FALSE(gameplayBreak());
 }
 
 }  // namespace

@@ -29,6 +29,21 @@ class PlacementTest : public AdsTest {
     return pattern;
   }
 
+  struct Timers {
+    bool idle = false;
+    bool gameplayBreak = false;
+  };
+  /// Runs this long, and says which timers have come to their ad meanwhile.
+  Timers RunNotingTimers(float seconds) {
+    Timers ended;
+    for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame) {
+      Frames();
+      ended.idle |= Ads().IsIdleTimeAdTriggered();
+      ended.gameplayBreak |= Ads().IsGameplayBreakAdTriggered();
+    }
+    return ended;
+  }
+
   /// Which slot has shown since the log was last cleared.
   std::string SlotShown() {
     if (Logged("InterstitialStatic_Admob showing")) return "static";
@@ -145,8 +160,9 @@ TEST_F(PlacementTest, TheIdleAdComesAfterUntouchedGameTimeAndACountdownAndThenSt
   EXPECT_FALSE(Sees("Ad break in"));
   EXPECT_LT(Ads().adLoadingCanvas->sortingOrder, 999);
   EXPECT_FALSE(Ads().IsIdleTimeAdTriggered());
-  EXPECT_EQ(Logged("Starting Idle Count For = 20 seconds"), 2);
   EXPECT_EQ(Prefs::GetInt("idleTime_SHOWCOUNTER"), 2);
+  EXPECT_FALSE(RunNotingTimers(19).idle);
+  EXPECT_TRUE(RunUntil([] { return Ads().IsIdleTimeAdTriggered(); }, 2)) << "the idle timer starts over";
 }
 
 TEST_F(PlacementTest, TheBreakTimerReplacesTheIdleTimerKeepsItselfGoingAndHandsBack) {
@@ -156,25 +172,31 @@ TEST_F(PlacementTest, TheBreakTimerReplacesTheIdleTimerKeepsItselfGoingAndHandsB
   Ads().StartGameplayBreakTimeCounting();
   Ads().StartGameplayBreakTimeCounting();
   for (int round = 0; round < 2; ++round) {
-    Run(62);
+    const Timers ended = RunNotingTimers(62);
     EXPECT_EQ(OnScreen(), "");
-    Run(1.5f);
+    const Timers more = RunNotingTimers(1.5f);
+    EXPECT_TRUE(ended.gameplayBreak || more.gameplayBreak);
+    EXPECT_FALSE(ended.idle || more.idle);
     EXPECT_EQ(Dismiss(), "AppLovin MAX Interstitial");
   }
-  EXPECT_EQ(Logged("GameplayBreak Time Completed"), 2);
-  EXPECT_EQ(Logged("Idle Time Completed"), 0);
 
   Ads().StopGameplayBreakTimeAdCounting();
-  Run(70);
-  EXPECT_EQ(Logged("GameplayBreak Time Completed"), 2);
-  EXPECT_EQ(Logged("Idle Time Completed"), 1);
+  const Timers ended = RunNotingTimers(70);
+  EXPECT_FALSE(ended.gameplayBreak);
+  EXPECT_TRUE(ended.idle);
+  EXPECT_NE(Dismiss(), "");
+  EXPECT_EQ(Dismiss(), "") << "nothing came after the idle ad";
 }
 
 TEST_F(PlacementTest, AnAdOfANamedPlacementStartsNoTimer) {
   Launch();
   EXPECT_EQ(LevelEnds(1), "x");
   Ads().StopGameplayBreakTimeAdCounting();
-  EXPECT_EQ(Logged("AdNetworks: Starting"), 0);
+  // Both timers would have come to their ads by now.
+  const Timers ended = RunNotingTimers(65);
+  EXPECT_FALSE(ended.idle);
+  EXPECT_FALSE(ended.gameplayBreak);
+  EXPECT_EQ(OnScreen(), "");
 }
 
 TEST_F(PlacementTest, ClickCountersShareOneSavedCount) {
@@ -202,10 +224,11 @@ TEST_F(PlacementTest, AScreenAsksForItsPlacementWheneverItComesUp) {
     trigger.screenType = ShowInerstitial::ScreenType::PAUSE;
     trigger.isAlernate = true;
   });
-  Dismiss();
+  EXPECT_NE(Dismiss(), "");
   canvas.SetActive(false);
   canvas.SetActive(true);
-  EXPECT_EQ(Logged("Showing Interstitial For Pause!"), 2);
+  EXPECT_NE(Dismiss(), "");
+  EXPECT_EQ(Prefs::GetInt("pause_SHOWCOUNTER"), 2);
   EXPECT_EQ(Prefs::GetInt("Interstitial, Pause, Parent, Canvas"), 2);
 }
 

@@ -2,6 +2,8 @@
 #include "backends/headless/HeadlessHost.h"
 #include "game/KorvelRemoteAds/Scripts/CustomPopups/InternetHandler.h"
 #include "game/KorvelRemoteAds/Scripts/Utilities/InternetChecker.h"
+#include "platform/core/Backend.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/time/Time.h"
 #include "tests/game/ads/AdsTest.h"
 
@@ -77,7 +79,8 @@ TEST_F(StartTest, WithoutAnAnswerToTheProbeTheDefaultsSettleAfterEveryFirstFrame
     EXPECT_EQ(starts, 1);
     Run(12);
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Logged("Fetching data from server"), 0);
+    EXPECT_EQ(Backend<RemoteConfig>::Get().Info().lastFetchStatus, RemoteConfig::FetchStatus::Pending)
+        << "nothing was fetched";
     EXPECT_TRUE(Ads().showBannerSimpleRC->GetRemoteValue());
   }
 }

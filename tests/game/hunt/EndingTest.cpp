@@ -1,8 +1,11 @@
 // The ways an attempt ends, and what happens when an ending is cut short.
+#include <gmock/gmock.h>
+
 #include "game/KorvelGameplayKit/Utils/BulletCam.h"
 #include "game/weapons/playercontroller.h"
 #include "platform/time/Time.h"
 #include "tests/game/hunt/HuntTest.h"
+#include "tests/support/Analytics.h"
 
 namespace Korvel {
 namespace {
@@ -58,8 +61,13 @@ TEST_F(EndingTest, AnAttackerKillsThePlayer) {
   ASSERT_TRUE(RunUntil([] { return Hub().GetPlayerHealth() < 1000; }));
   EXPECT_NEAR(Hub().GetPlayerHealth(), 875, 25);
   EXPECT_LT(Length(animals[0]->Object().Position()), 4.5f);
-  Run(2.1f);
-  EXPECT_EQ(Logged("Player damage received"), 3);
+  int blows = 1;
+  for (float health = Hub().GetPlayerHealth(), elapsed = 0; elapsed < 2.1f; elapsed += frameSeconds) {
+    Frames();
+    if (Hub().GetPlayerHealth() < health) ++blows;
+    health = Hub().GetPlayerHealth();
+  }
+  EXPECT_EQ(blows, 3);
 
   ASSERT_TRUE(Shows(UIState::HEALTH_FAILED, 15));
   EXPECT_FALSE(Hub().levelStarted);
@@ -148,7 +156,9 @@ TEST_F(EndingTest, TheFirstEndingWins) {
   EXPECT_EQ(Hub().totalCoins, kReward);
   EXPECT_EQ(Hub().totalBirdsKill, 2);
   EXPECT_EQ(Hub().CurrentLevelNo, 1);
-  EXPECT_EQ(Logged("Level failed"), 0);
+  EXPECT_THAT(AnalyticsEvents("progression"),
+              testing::Not(testing::Contains(
+                  testing::Truly([](const auto& event) { return event["status"] == "fail"; }))));
 }
 
 TEST_F(EndingTest, ALastKillAfterTheBellWinsOnlyWithExtraTime) {

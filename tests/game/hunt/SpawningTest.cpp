@@ -14,6 +14,27 @@ class SpawningTest : public HuntTest {
   static size_t Alive() { return Hub().spawnedEnemies.size(); }
   static Ref<GenericAnimal> Newest() { return Hub().spawnedEnemies.back()->Get<GenericAnimal>(); }
 
+  /// Notes every animal that is on the hub's list now.
+  void Watch() {
+    for (const Ref<SceneObject>& animal : Hub().spawnedEnemies) {
+      if (animal && std::ranges::find(seen, animal) == seen.end()) seen.push_back(animal);
+    }
+  }
+  void RunWatching(float seconds) {
+    for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame) {
+      Watch();
+      Frames();
+    }
+  }
+  /// How many of the animals watched have been taken off the list and destroyed; none is left on it dead.
+  size_t Removed() const {
+    EXPECT_TRUE(std::ranges::all_of(Hub().spawnedEnemies,
+                                    [](const Ref<SceneObject>& animal) { return bool(animal); }));
+    return std::ranges::count_if(seen, [](const Ref<SceneObject>& animal) { return !animal; });
+  }
+
+  std::vector<Ref<SceneObject>> seen;
+
   /// The scene's own animals only set the goal.
   void AddSpawner(int goal) {
     for (int i = 0; i < goal; ++i) AddAnimal({OnGround(i, 150)});
@@ -53,8 +74,8 @@ TEST_F(SpawningTest, WithASpawnerAnEscapeIsOnlyReplaced) {
     AddSpawner(1);
     AddVolume("Finish", OnGround(15, 30));
   });
-  Run(30);
-  EXPECT_GE(Logged("Removing Enemy"), 5);
+  RunWatching(30);
+  EXPECT_GE(Removed(), 5u);
   EXPECT_EQ(Hub().EnemyFararCount, 0);
   EXPECT_TRUE(Hub().IsHuntOn());
   EXPECT_GT(Alive(), 1u);
@@ -91,19 +112,27 @@ TEST_F(SpawningTest, AWaveRunsOneWayAndItsEndCallsTheNextEvenAfterExtraTime) {
     AddVolume("Finish", OnGround(0, 30));
     AddVolume("BirdKiller", OnGround(30, 30));
   });
-  ASSERT_TRUE(RunUntil([] { return Alive() > 0; }));
+  ASSERT_TRUE(RunUntil([this] {
+    Watch();
+    return Alive() > 0;
+  }));
   const Ref<GenericAnimal> first = Newest();
   EXPECT_TRUE(Plays(first, "run"));
-  Run(3);
+  RunWatching(3);
   Hub().levelPlayTime = 0.01f;
   ASSERT_TRUE(Shows(UIState::TIMEUP_FAILED));
   const Vec3 stoppedAt = first->Object().Position();
   Hub().RewardExtraTime();
   EXPECT_EQ(first->Object().Position(), stoppedAt);
 
-  EXPECT_TRUE(RunUntil([&] { return !first; }, 10));
-  Run(30);
-  EXPECT_GE(Logged("Removing Enemy"), 6);
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        Watch();
+        return !first;
+      },
+      10));
+  RunWatching(30);
+  EXPECT_GE(Removed(), 6u);
   EXPECT_TRUE(Hub().IsHuntOn());
 }
 

@@ -107,8 +107,9 @@ TEST_F(SocialTest, AScoreSignsInFirstAndAFailedOneIsLoggedAsAFailure) {
     Run(1);
   }
   EXPECT_EQ(Logged("Leaderboard score could not be reported: 7"), 1);
-  EXPECT_EQ(Logged("Leaderboard score reported"), 1);
-  EXPECT_EQ(Record().scores.at(Social().settings->leaderboardIDAndroid).at(0).value, 9);
+  const auto& scores = Record().scores.at(Social().settings->leaderboardIDAndroid);
+  ASSERT_EQ(scores.size(), 1u) << "the first score only signs in, and the second fails";
+  EXPECT_EQ(scores.at(0).value, 9);
   Press("Leaderboard");
   EXPECT_TRUE(Sees("You"));
 }
@@ -124,7 +125,11 @@ TEST_F(SocialTest, WithoutTheServiceNothingIsReportedAndTheButtonsOfferItsApp) {
   Conditions::SetGamesServiceSupported(false);
   Launch();
   EXPECT_EQ(ReachKills(500), 0);
-  EXPECT_EQ(Logged("SocialManager:"), 0);
+  Social().ReportScore(5);
+  Run(1);
+  EXPECT_FALSE(Prefs::Has("SOCIAL_LOGIN"));
+  EXPECT_TRUE(Record().scores.empty());
+  EXPECT_TRUE(Record().earned.empty());
   Press("Achievements");
   Press("Install");
   EXPECT_THAT(HeadlessHost::Current().openedLinks,
