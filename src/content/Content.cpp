@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
+#include "content/FirstScene.h"
 #include "content/Layers.h"
 #include "content/backdrops/Backdrops.h"
 #include "content/levels/Levels.h"
-#include "content/screens/FirstScene.h"
 #include "content/services/Services.h"
 #include "content/sounds/Sounds.h"
 #include "platform/scene/Scenes.h"

@@ -1,9 +1,9 @@
 #include "content/backdrops/Tableau.h"
 
+#include "content/FirstScene.h"
 #include "content/Layers.h"
 #include "content/backdrops/WideFraming.h"
 #include "content/lands/Noise.h"
-#include "content/screens/FirstScene.h"
 #include "content/sounds/SettingSwitch.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioListener.h"

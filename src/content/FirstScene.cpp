@@ -1,4 +1,4 @@
-#include "content/screens/FirstScene.h"
+#include "content/FirstScene.h"
 
 #include "content/Layers.h"
 #include "content/animals/Animals.h"
