@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "backends/gles/Shaders.h"
@@ -37,9 +39,15 @@ void SetLamps(Program& program, const PlannedMesh& planned) {
   program.Set("lamps", lamps);
 }
 
+/// A lamp without colour adds nothing, and most meshes are lit by the sky and the sun alone.
+bool HasLamps(const PlannedMesh& planned) {
+  return std::ranges::any_of(planned.lights,
+                             [](const PlannedLight& light) { return Vec3(light.color) != kZero; });
+}
+
 }  // namespace
 
-void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown) {
+void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown, bool graded) {
   for (const PlannedMesh& planned : meshes) {
     const Material& material = *planned.material;
     const bool opaque = material.blend == Blend::Opaque;
@@ -51,8 +59,9 @@ void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown) {
     glDepthMask(opaque);
     glFrontFace(mirrored == upsideDown ? GL_CW : GL_CCW);
 
-    Program& program = Use({DefineOf(material.shading), planned.matrices.size() > 1, textured,
-                            material.sway != 0, lit && material.gloss != 0});
+    Program& program =
+        Use({DefineOf(material.shading), planned.matrices.size() > 1, textured, material.sway != 0,
+             lit && material.gloss != 0, graded, lit && HasLamps(planned)});
     SetMatrices(program, planned);
     program.Set("tint", material.tint);
     program.Set("surface",
@@ -94,6 +103,8 @@ Program& MeshPass::Use(const Variant& variant) {
     if (variant.textured) defines += "#define TEXTURED\n#define HAZED\n";
     if (variant.glossy) defines += "#define GLOSSY\n";
     if (variant.sways) defines += "#define SWAYS\n";
+    if (variant.graded) defines += "#define GRADED\n";
+    if (variant.lamps) defines += "#define LAMPS\n";
     found = programs_.try_emplace(variant, WithView(kMeshVertexSource), kFragmentSource, defines).first;
   }
   found->second.Use();

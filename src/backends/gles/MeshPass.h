@@ -15,8 +15,9 @@ class MeshPass {
  public:
   explicit MeshPass(DeviceTextures& textures) : textures_(textures) {}
 
-  /// `upsideDown` says that the view is flipped, which turns every triangle's winding round.
-  void Draw(std::span<const PlannedMesh> meshes, bool upsideDown);
+  /// `upsideDown` says that the view is flipped, which turns every triangle's winding round; `graded`, that
+  /// the view's colours go through a post effect.
+  void Draw(std::span<const PlannedMesh> meshes, bool upsideDown, bool graded);
   /// Multiplies the ground by `shade` inside the meshes' outlines, once where they overlap.
   void DrawShadows(std::span<const PlannedMesh> meshes, Color shade);
   void DropUnused() { meshes_.DropUnused(); }
@@ -29,6 +30,8 @@ class MeshPass {
     bool textured = false;
     bool sways = false;
     bool glossy = false;
+    bool graded = false;
+    bool lamps = false;
 
     auto operator<=>(const Variant&) const = default;
   };

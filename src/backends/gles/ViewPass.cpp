@@ -73,11 +73,12 @@ void ViewPass::Draw(const PlannedView& view, float seconds) {
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  meshes_.Draw(view.opaque, upsideDown);
+  const bool graded = view.postEffect.has_value();
+  meshes_.Draw(view.opaque, upsideDown, graded);
   meshes_.DrawShadows(view.shadows, view.atmosphere.shadow);
-  meshes_.Draw(view.casters, upsideDown);
+  meshes_.Draw(view.casters, upsideDown, graded);
   if (view.clearMode == ClearMode::Sky) DrawSky(projection, view.view);
-  meshes_.Draw(view.blended, upsideDown);
+  meshes_.Draw(view.blended, upsideDown, graded);
   DrawParticles(view);
 }
 
