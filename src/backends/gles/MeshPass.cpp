@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include <glm/matrix.hpp>
 
@@ -47,28 +48,54 @@ bool HasLamps(const PlannedMesh& planned) {
 
 }  // namespace
 
+MeshPass::Variant MeshPass::VariantOf(const PlannedMesh& planned, bool graded) {
+  const Material& material = *planned.material;
+  const bool lit = material.shading == Shading::Lit;
+  return {DefineOf(material.shading),
+          planned.matrices.size() > 1,
+          material.mainTexture && material.shading != Shading::XRay,
+          material.sway != 0,
+          lit && material.gloss != 0,
+          graded,
+          lit && HasLamps(planned)};
+}
+
+std::vector<std::pair<MeshPass::Variant, const PlannedMesh*>> MeshPass::InDrawingOrder(
+    std::span<const PlannedMesh> meshes, bool graded) {
+  std::vector<std::pair<Variant, const PlannedMesh*>> order;
+  order.reserve(meshes.size());
+  for (const PlannedMesh& planned : meshes) order.emplace_back(VariantOf(planned, graded), &planned);
+  // Opaque meshes hide one another by depth whatever their order, so those that share a shader, a material
+  // and a texture are drawn together, each group still nearest first. Blended ones keep the order they came
+  // in.
+  if (std::ranges::all_of(
+          meshes, [](const PlannedMesh& planned) { return planned.material->blend == Blend::Opaque; })) {
+    std::ranges::stable_sort(order, {}, [](const auto& entry) {
+      const Material* material = entry.second->material;
+      return std::tuple(entry.first, material->mainTexture.get(), material);
+    });
+  }
+  return order;
+}
+
 void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown, bool graded) {
-  for (const PlannedMesh& planned : meshes) {
-    const Material& material = *planned.material;
+  for (const auto& [variant, planned] : InDrawingOrder(meshes, graded)) {
+    const Material& material = *planned->material;
     const bool opaque = material.blend == Blend::Opaque;
-    const bool lit = material.shading == Shading::Lit;
-    const bool textured = material.mainTexture && material.shading != Shading::XRay;
-    const bool mirrored = glm::determinant(glm::mat3(planned.matrices.front())) < 0;
+    const bool mirrored = glm::determinant(glm::mat3(planned->matrices.front())) < 0;
     Switch(GL_BLEND, !opaque);
     Switch(GL_CULL_FACE, !material.twoSided);
     glDepthMask(opaque);
     glFrontFace(mirrored == upsideDown ? GL_CW : GL_CCW);
 
-    Program& program =
-        Use({DefineOf(material.shading), planned.matrices.size() > 1, textured, material.sway != 0,
-             lit && material.gloss != 0, graded, lit && HasLamps(planned)});
-    SetMatrices(program, planned);
+    Program& program = Use(variant);
+    SetMatrices(program, *planned);
     program.Set("tint", material.tint);
     program.Set("surface",
                 Vec4(material.gloss, material.twoSided, material.blend != Blend::Additive, material.sway));
-    if (lit) SetLamps(program, planned);
-    if (textured) textures_.Of(material.mainTexture).Bind();
-    meshes_.Of(planned.mesh).Draw();
+    if (material.shading == Shading::Lit) SetLamps(program, *planned);
+    if (variant.textured) textures_.Of(material.mainTexture).Bind();
+    meshes_.Of(planned->mesh).Draw();
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <map>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "backends/gles/DeviceMesh.h"
 #include "backends/gles/DeviceTexture.h"
@@ -36,6 +38,9 @@ class MeshPass {
     auto operator<=>(const Variant&) const = default;
   };
 
+  static Variant VariantOf(const PlannedMesh& planned, bool graded);
+  static std::vector<std::pair<Variant, const PlannedMesh*>> InDrawingOrder(
+      std::span<const PlannedMesh> meshes, bool graded);
   Program& Use(const Variant& variant);
 
   DeviceTextures& textures_;
