@@ -96,7 +96,15 @@ void MeshPass::Draw(std::span<const PlannedMesh> meshes, bool upsideDown, bool g
     if (material.shading == Shading::Lit) SetLamps(program, *planned);
     if (variant.textured) textures_.Of(material.mainTexture).Bind();
     meshes_.Of(planned->mesh).Draw();
+    HandOver(*planned->mesh);
   }
+}
+
+void MeshPass::HandOver(const Mesh& drawn) {
+  unflushed_ += static_cast<int>(drawn.vertices.size());
+  if (unflushed_ < kVerticesPerFlush) return;
+  glFlush();
+  unflushed_ = 0;
 }
 
 void MeshPass::DrawShadows(std::span<const PlannedMesh> meshes, Color shade) {

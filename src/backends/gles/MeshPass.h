@@ -42,10 +42,18 @@ class MeshPass {
   static std::vector<std::pair<Variant, const PlannedMesh*>> InDrawingOrder(
       std::span<const PlannedMesh> meshes, bool graded);
   Program& Use(const Variant& variant);
+  /// Without a graphics card the pixels of a frame are filled by worker threads, but only of what has been
+  /// flushed: handing the work over in parts lets them fill one part while the next is still being shaded.
+  void HandOver(const Mesh& drawn);
+
+  /// About a fifth of a busy hunt's vertices, so that a frame goes over in a handful of parts.
+  static constexpr int kVerticesPerFlush = 50000;
 
   DeviceTextures& textures_;
   DeviceCopies<Mesh, DeviceMesh> meshes_;
   std::map<Variant, Program> programs_;
+  /// Vertices drawn since the last flush.
+  int unflushed_ = 0;
 };
 
 }  // namespace gles
