@@ -51,12 +51,14 @@ out vec3 veil;
 vec3 LightOn(vec3 point, vec3 facing) {
   vec3 light = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5);
   light += sunlight.rgb * max(dot(facing, towardSun.xyz), 0.0);
+#ifdef LAMPS
   for (int i = 0; i < MAX_LIGHTS; ++i) {
     vec3 toLamp = lamps[2 * i].xyz - point * lamps[2 * i].w;
     float gap = max(length(toLamp), 0.001);
     float fade = max(1.0 - gap * lamps[2 * i + 1].w, 0.0);
     light += lamps[2 * i + 1].rgb * (fade * fade * max(dot(facing, toLamp) / gap, 0.0));
   }
+#endif
   return light;
 }
 
@@ -109,7 +111,7 @@ void main() {
   own = vec4(tint.rgb * (0.4 + 0.9 * rim * rim), tint.a);
 #elif defined(SHADOW)
   own = tint;
-#else
+#elif defined(GRADED)
   own.rgb = mat3(grade) * own.rgb;
   added = (grade * vec4(added, surface.z)).rgb;
 #endif

@@ -32,7 +32,8 @@ struct ViewBlock {
 /// A mesh, sky or particle shader with the `View` block in front. Being the only block, it reads binding 0.
 std::string WithView(std::string_view vertexSource);
 
-/// Takes one of LIT, BAKED, UNLIT, XRAY and SHADOW, any of SKINNED, TEXTURED and SWAYS, and with LIT, GLOSSY.
+/// Takes one of LIT, BAKED, UNLIT, XRAY and SHADOW, any of SKINNED, TEXTURED, SWAYS and GRADED, and with LIT,
+/// GLOSSY and LAMPS. Without GRADED the view has no post effect; without LAMPS no lamp reaches the mesh.
 extern const std::string_view kMeshVertexSource;
 extern const std::string_view kSkyVertexSource;
 extern const std::string_view kParticleVertexSource;

@@ -39,15 +39,16 @@ ViewPass::ViewPass(DeviceTextures& textures)
       particleStream_(sizeof(ParticleVertex),
                       {{3, GL_FLOAT, false, offsetof(ParticleVertex, position)},
                        {4, GL_UNSIGNED_BYTE, true, offsetof(ParticleVertex, color)}}) {
-  constexpr uint32_t kCells = PlannedView::kSkyCells;
+  constexpr uint32_t kRows = PlannedView::kSkyRows;
+  constexpr uint32_t kColumns = PlannedView::kSkyColumns;
   std::vector<Vec2> corners;
   std::vector<uint32_t> indices;
-  for (uint32_t row = 0; row <= kCells; ++row) {
-    for (uint32_t column = 0; column <= kCells; ++column) {
+  for (uint32_t row = 0; row <= kRows; ++row) {
+    for (uint32_t column = 0; column <= kColumns; ++column) {
       const auto here = static_cast<uint32_t>(corners.size());
-      const uint32_t above = here + kCells + 1;
-      corners.push_back(Vec2(column, row) * 2.0f / static_cast<float>(kCells) - 1.0f);
-      if (row < kCells && column < kCells)
+      const uint32_t above = here + kColumns + 1;
+      corners.push_back(Vec2(column, row) * 2.0f / Vec2(kColumns, kRows) - 1.0f);
+      if (row < kRows && column < kColumns)
         indices.insert(indices.end(), {here, above, here + 1, here + 1, above, above + 1});
     }
   }
@@ -73,11 +74,12 @@ void ViewPass::Draw(const PlannedView& view, float seconds) {
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  meshes_.Draw(view.opaque, upsideDown);
+  const bool graded = view.postEffect.has_value();
+  meshes_.Draw(view.opaque, upsideDown, graded);
   meshes_.DrawShadows(view.shadows, view.atmosphere.shadow);
-  meshes_.Draw(view.casters, upsideDown);
+  meshes_.Draw(view.casters, upsideDown, graded);
   if (view.clearMode == ClearMode::Sky) DrawSky(projection, view.view);
-  meshes_.Draw(view.blended, upsideDown);
+  meshes_.Draw(view.blended, upsideDown, graded);
   DrawParticles(view);
 }
 

@@ -50,8 +50,10 @@ struct ColorRamp {
 
 /// One camera's picture. Its parts are drawn in the order they stand here, with the sky behind them.
 struct PlannedView {
-  /// The sky is a grid over the view, this many cells each way, coloured at its corners.
-  static constexpr int kSkyCells = 24;
+  /// The sky is a grid over the view, coloured at its corners. Its colour changes fastest with height, across
+  /// the horizon, and hardly at all from side to side away from the sun, so it needs fewer columns than rows.
+  static constexpr int kSkyRows = 24;
+  static constexpr int kSkyColumns = 12;
 
   std::shared_ptr<const RenderTexture> target;
   Vec3 eye = kZero;

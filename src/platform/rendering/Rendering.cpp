@@ -65,7 +65,7 @@ DrawCounts Rendering::Count() {
   DrawCounts counts;
   for (const PlannedView& view : frame.views) {
     if (view.clearMode == ClearMode::Sky) {
-      counts.triangles += PlannedView::kSkyCells * PlannedView::kSkyCells * 2;
+      counts.triangles += PlannedView::kSkyRows * PlannedView::kSkyColumns * 2;
       ++counts.drawCalls;
     }
     for (const auto* meshes : {&view.opaque, &view.shadows, &view.casters, &view.blended}) {
