@@ -27,6 +27,26 @@ class PaintTest : public UiTest {
     for (const UiVertex& vertex : list.Vertices()) box = box.Union({vertex.position, vertex.position});
     return box;
   }
+
+  /// An indicator on the canvas, and the main camera at the origin looking along +Z.
+  OffscreenIndicator& AddIndicator() {
+    auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
+    AddMainCamera();
+    return indicator;
+  }
+
+  static void AddMainCamera() {
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetTag(Camera::kMainTag);
+    eye.Add<Camera>();
+  }
+
+  /// An animal to mark, whose mark stands at its feet.
+  static IndicatorTarget& AddDeer() {
+    auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
+    target.height = 0;
+    return target;
+  }
 };
 
 TEST_F(PaintTest, TextWrapsAlignsAndNeverLeavesItsRectangle) {
@@ -154,12 +174,9 @@ TEST_F(PaintTest, AnOpaqueScreenSparesTheSceneAndTheElementsUnderIt) {
 
 TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
   auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
-  auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
-  target.height = 0;
+  auto& target = AddDeer();
   EXPECT_TRUE(indicator.Marks().empty()) << "no camera yet";
-  SceneObject& eye = SceneObject::Create("Camera");
-  eye.SetTag(Camera::kMainTag);
-  eye.Add<Camera>();
+  AddMainCamera();
 
   const struct {
     Vec3 at;
@@ -183,13 +200,9 @@ TEST_F(PaintTest, TheIndicatorMarksWhatIsInViewAndPointsToTheRest) {
 }
 
 TEST_F(PaintTest, ThroughALensMarksKeepToTheGlassAndPointToTheRestFromItsRim) {
-  auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
+  auto& indicator = AddIndicator();
   indicator.lens = OffscreenIndicator::Lens{kMiddle, 200};
-  auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
-  target.height = 0;
-  SceneObject& eye = SceneObject::Create("Camera");
-  eye.SetTag(Camera::kMainTag);
-  eye.Add<Camera>();
+  auto& target = AddDeer();
 
   // At 50 units ahead a unit is about 12.5 pixels.
   const struct {
@@ -222,15 +235,9 @@ TEST_F(PaintTest, ThroughALensMarksKeepToTheGlassAndPointToTheRestFromItsRim) {
 }
 
 TEST_F(PaintTest, InAHerdEveryDistanceFindsRoomAndTheNearestKeepsItsPlace) {
-  auto& indicator = canvas->Object().AddChild("Indicator").Add<OffscreenIndicator>();
-  SceneObject& eye = SceneObject::Create("Camera");
-  eye.SetTag(Camera::kMainTag);
-  eye.Add<Camera>();
-  for (const Vec3 at : {Vec3(0.4f, 0, 52), Vec3(0, 0, 50), Vec3(-0.3f, 0.2f, 51)}) {
-    auto& target = SceneObject::Create("Deer").Add<IndicatorTarget>();
-    target.height = 0;
-    target.Object().SetPosition(at);
-  }
+  auto& indicator = AddIndicator();
+  for (const Vec3 at : {Vec3(0.4f, 0, 52), Vec3(0, 0, 50), Vec3(-0.3f, 0.2f, 51)})
+    AddDeer().Object().SetPosition(at);
   const std::vector<OffscreenIndicator::Placed> placed = indicator.Layout();
   ASSERT_EQ(placed.size(), 3u);
   for (size_t i = 0; i < placed.size(); ++i) {
