@@ -1,6 +1,5 @@
 #include "platform/rendering/ViewPlanner.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/rendering/Light.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr float kNakedEyeFov = 65;
 /// Farther than this, a shadow is thinner than a pixel.
 constexpr float kShadowDistance = 110;
 /// Farther than this, an animal's eyes and claws are smaller than a pixel, and its shadow shows no legs.
@@ -24,18 +22,13 @@ constexpr float kDetailDistance = 24;
 constexpr float kGroundProbe = 0.8f;
 const Material kPlainMaterial;
 
-/// The field of view in radians, kept to what a projection can show.
-float OpeningOf(const Camera& camera) { return Radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)); }
-
 PlannedView EmptyView(const Camera& camera, const Environment* environment) {
   const Pose eye{camera.Object().Position(), camera.Object().Rotation()};
-  const Vec2 size = camera.ViewSize();
   PlannedView view{
       .target = camera.targetTexture,
       .eye = eye.position,
       .view = glm::inverse(eye.Matrix()),
-      .projection =
-          glm::perspectiveLH_NO(OpeningOf(camera), size.x / size.y, camera.nearClip, camera.farClip),
+      .projection = ProjectionOf(camera),
       .clearMode = camera.clearMode,
       .background = camera.backgroundColor,
       .atmosphere = camera.atmosphere.value_or(environment ? environment->atmosphere : Atmosphere{}),
@@ -45,18 +38,6 @@ PlannedView EmptyView(const Camera& camera, const Environment* environment) {
     view.postEffect = ColorRamp{volume->shadows, volume->highlights};
   }
   return view;
-}
-
-bool IsSkinned(const Renderer& renderer) {
-  return !renderer.mesh->restPoses.empty() && !renderer.bones.empty();
-}
-
-OrientedBox WorldBounds(const Renderer& renderer) {
-  const Bounds& local = renderer.mesh->GetBounds();
-  const Pose& pose = renderer.Object().WorldPose();
-  const Vec3 half = glm::abs(local.Size() * 0.5f * pose.scale);
-  // Bones can carry a vertex about as far as the whole body is long: a rearing bear, a fallen stag.
-  return {pose.Apply(local.Center()), pose.rotation, IsSkinned(renderer) ? Vec3(2 * Length(half)) : half};
 }
 
 std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
@@ -90,8 +71,7 @@ ViewPlanner::ViewPlanner(const Camera& camera)
     : camera_(camera),
       environment_(camera.atmosphere ? nullptr : Environment::Current()),
       view_(EmptyView(camera, environment_)),
-      frustum_(view_.projection * view_.view),
-      magnification_(std::max(std::tan(Radians(kNakedEyeFov) / 2) / std::tan(OpeningOf(camera) / 2), 1.0f)) {
+      reach_(camera) {
   Roster<Light>::ForEach([&](const Light& light) { lights_.push_back(&light); });
 }
 
@@ -102,8 +82,9 @@ void ViewPlanner::Consider(const Renderer& renderer) {
   const Material& material = renderer.material ? *renderer.material : kPlainMaterial;
   if (material.blend != Blend::Opaque && material.tint.a <= 0) return;
   const OrientedBox box = WorldBounds(renderer);
-  const float distance = box.DistanceTo(view_.eye);
-  if (distance > renderer.drawDistance * magnification_ || !frustum_.Touches(box)) return;
+  const std::optional<float> reached = reach_.Reaches(box, renderer.drawDistance);
+  if (!reached) return;
+  const float distance = *reached;
 
   PlannedMesh planned{renderer.mesh, &material, WorldMatrices(renderer)};
   planned.distance = distance;
@@ -113,14 +94,15 @@ void ViewPlanner::Consider(const Renderer& renderer) {
   if (planned.material->blend != Blend::Opaque) {
     view_.blended.push_back(std::move(planned));
   } else if (renderer.castsShadow) {
-    if (distance < kShadowDistance * magnification_) AddShadow(planned, renderer.Object().WorldPose());
+    if (distance < kShadowDistance * reach_.Magnification())
+      AddShadow(planned, renderer.Object().WorldPose());
     view_.casters.push_back(std::move(planned));
   } else {
     view_.opaque.push_back(std::move(planned));
   }
 }
 
-bool ViewPlanner::IsFar(float distance) const { return distance > kDetailDistance * magnification_; }
+bool ViewPlanner::IsFar(float distance) const { return distance > kDetailDistance * reach_.Magnification(); }
 
 void ViewPlanner::AddShadow(PlannedMesh shadow, const Pose& pose) {
   const Vec3 foot = pose.position;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/rendering/CameraReach.h"
 #include "platform/rendering/FramePlan.h"
-#include "platform/rendering/Frustum.h"
 
 class Light;
 class Renderer;
@@ -25,8 +25,6 @@ class ViewPlanner {
   const Camera& camera_;
   const Environment* environment_;
   PlannedView view_;
-  Frustum frustum_;
-  /// How many times nearer than to the naked eye things look.
-  float magnification_;
+  CameraReach reach_;
   std::vector<const Light*> lights_;
 };
