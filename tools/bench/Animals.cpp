@@ -8,7 +8,6 @@
 #include "platform/scene/Scenes.h"
 #include "tools/bench/BareSweep.h"
 #include "tools/bench/Bench.h"
-#include "tools/bench/Timing.h"
 #include "tools/common/Playthrough.h"
 
 namespace {
@@ -21,6 +20,10 @@ constexpr float kNearest = 20;
 constexpr float kFarthest = 85;
 /// Each herd is measured this often, in turn with the others, so that all meet the same machine.
 constexpr int kRounds = 5;
+/// Six frames hold a whole number of physics steps. A busy machine only ever adds time, so the fastest batch
+/// counts.
+constexpr int kFramesABatch = 30;
+constexpr int kBatches = 8;
 
 Vec3 SpotInField(Rng& rng) {
   Vec3 spot = AngleAxis(rng.Range(0.0f, 360.0f), kUp) * kForward * rng.Range(kNearest, kFarthest);
@@ -60,14 +63,17 @@ struct Costs {
   double sweep = INFINITY;
 };
 
-void Improve(Costs& best, Playthrough& run, int count) {
+/// `work` adds up what the run reports of the game's own processor time, frame after frame.
+void Improve(Costs& best, Playthrough& run, const double& work, int count) {
   run.JumpTo(kLevel);
   const auto herd = Release(count);
   run.Wait(60);
   const std::vector<Vec3> before = FeetOf(herd);
-  // Six frames hold a whole number of physics steps.
-  const double frame = SecondsFor([&] { run.Wait(1); }, Clock::Processor, /*calls=*/30, /*batches=*/8);
-  best.frame = std::min(best.frame, frame);
+  for (int batch = 0; batch < kBatches; ++batch) {
+    const double start = work;
+    run.Wait(kFramesABatch);
+    best.frame = std::min(best.frame, (work - start) / kFramesABatch);
+  }
   if (herd.empty()) return;
 
   const std::vector<Vec3> feet = FeetOf(herd);
@@ -85,10 +91,12 @@ void Improve(Costs& best, Playthrough& run, int count) {
 }  // namespace
 
 std::vector<Figure> MeasureAnimals() {
-  Playthrough run({}, kLevel);
+  // Only the game's frames count, not what the run does between them to fingerprint itself.
+  double work = 0;
+  Playthrough run({.afterFrame = [&](double seconds) { work += seconds; }}, kLevel);
   std::map<int, Costs> costs = {{0, {}}, {100, {}}, {200, {}}, {1000, {}}};
   for (int round = 0; round < kRounds; ++round) {
-    for (auto& [count, best] : costs) Improve(best, run, count);
+    for (auto& [count, best] : costs) Improve(best, run, work, count);
   }
 
   const double whole = costs[200].frame / 200;
