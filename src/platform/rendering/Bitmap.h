@@ -1,7 +1,6 @@
 // A picture in memory: rows from the top, four bytes to a pixel, opacity not multiplied in.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +13,11 @@ struct Rgba8 {
 };
 
 inline Rgba8 ToRgba8(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
+  // Never below nought, so adding a half rounds it, far more cheaply than a call for every channel of every
+  // pixel painted.
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 inline Color ToColor(Rgba8 pixel) { return Color(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f; }
