@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "platform/animation/Armature.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 
@@ -46,13 +47,19 @@ void StateHash::Add(std::string_view text) {
   Add(static_cast<uint64_t>(std::hash<std::string_view>{}(text)));
 }
 
-void StateHash::AddTree(const SceneObject& object) {
-  const Pose& pose = object.LocalPose();
+void StateHash::Add(const Pose& pose) {
   for (const float number :
        {pose.position.x, pose.position.y, pose.position.z, pose.rotation.x, pose.rotation.y, pose.rotation.z,
         pose.rotation.w, pose.scale.x, pose.scale.y, pose.scale.z}) {
     Add(number);
   }
+}
+
+void StateHash::AddTree(const SceneObject& object) {
+  Add(object.LocalPose());
   Add(static_cast<uint64_t>(object.IsActiveSelf()));
+  if (const auto armature = object.Get<Armature>()) {
+    for (const Pose& bone : armature->LocalPoses()) Add(bone);
+  }
   for (int child = 0; child < object.ChildCount(); ++child) AddTree(object.Child(child));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct Pose;
 class SceneObject;
 
 class StateHash {
@@ -22,7 +23,8 @@ class StateHash {
   void Add(uint64_t bits);
   void Add(double number);
   void Add(std::string_view text);
-  /// The local poses of `object` and of everything below it, in the order of the hierarchy.
+  void Add(const Pose& pose);
+  /// The local poses of `object` and of everything below it, bones included, in the order of the hierarchy.
   void AddTree(const SceneObject& object);
 
   uint64_t value_ = 0;

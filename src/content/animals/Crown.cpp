@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/animation/Armature.h"
 #include "platform/rendering/Mesh.h"
 
 namespace content::animals {
@@ -20,14 +21,14 @@ void Consider(Highest& highest, Vec3 point) {
   }
 }
 
-void Add(std::vector<IndicatorTarget::CrownPoint>& crown, const Ref<SceneObject>& carrier,
-         const Highest& highest, const Pose& rest) {
-  std::vector<Vec3> added;
+/// The highest points, each once, in the frame of what carries them.
+std::vector<Vec3> Distinct(const Highest& highest, const Pose& rest) {
+  std::vector<Vec3> points;
   for (const auto& point : highest) {
-    if (!point || std::ranges::find(added, *point) != added.end()) continue;
-    added.push_back(*point);
-    crown.push_back({carrier, rest.Unapply(*point)});
+    if (point && std::ranges::find(points, rest.Unapply(*point)) == points.end())
+      points.push_back(rest.Unapply(*point));
   }
+  return points;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void Add(std::vector<IndicatorTarget::CrownPoint>& crown, const Ref<SceneObject>
 std::vector<IndicatorTarget::CrownPoint> CrownOf(const Figure& figure, const Creature& creature) {
   std::vector<IndicatorTarget::CrownPoint> crown;
   const Mesh& body = *creature.body;
-  const size_t boneCount = std::min(body.restPoses.size(), figure.bones.size());
+  const size_t boneCount = std::min<size_t>(body.restPoses.size(), figure.armature->BoneCount());
   std::vector<Highest> highest(boneCount);
   for (const Vertex& vertex : body.vertices) {
     // The bone that has the larger share carries it.
@@ -43,13 +44,15 @@ std::vector<IndicatorTarget::CrownPoint> CrownOf(const Figure& figure, const Cre
     if (bone < boneCount) Consider(highest[bone], vertex.position);
   }
   for (size_t bone = 0; bone < boneCount; ++bone) {
-    Add(crown, figure.bones[bone], highest[bone], body.restPoses[bone]);
+    for (const Vec3 point : Distinct(highest[bone], body.restPoses[bone])) {
+      crown.push_back({.local = point, .armature = figure.armature, .bone = static_cast<int>(bone)});
+    }
   }
 
   for (size_t i = 0; i < std::min(creature.headgear.size(), figure.headgear.size()); ++i) {
     Highest top;
     for (const Vertex& vertex : creature.headgear[i]->vertices) Consider(top, vertex.position);
-    Add(crown, figure.headgear[i], top, Pose{});
+    for (const Vec3 point : Distinct(top, Pose{})) crown.push_back({figure.headgear[i], point});
   }
   return crown;
 }

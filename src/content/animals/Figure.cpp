@@ -3,6 +3,7 @@
 #include "content/animals/OwnRhythm.h"
 #include "content/animals/SlopeFollower.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/Armature.h"
 #include "platform/rendering/Renderer.h"
 
 namespace content::animals {
@@ -15,18 +16,21 @@ Figure AddFigure(SceneObject& root, const Creature& creature) {
   root.Add<OwnRhythm>();
 
   const Poses rest = RestOf(creature.bones);
-  for (const Bone& bone : creature.bones) {
-    SceneObject& parent = bone.parent < 0 ? *figure.model : *figure.bones[bone.parent];
-    figure.bones.push_back(parent.AddChild(bone.name, rest[figure.bones.size()].position));
+  std::vector<Armature::Bone> bones;
+  for (size_t i = 0; i < creature.bones.size(); ++i) {
+    bones.push_back({creature.bones[i].name, creature.bones[i].parent, {rest[i].position}});
   }
+  figure.armature = figure.model->Add<Armature>(bones);
 
   const auto material = std::make_shared<Material>(Material{.mainTexture = creature.skins.front()});
   figure.skin = figure.model->Add<Renderer>(creature.body, material);
-  figure.skin->bones = figure.bones;
+  figure.skin->armature = figure.armature;
   figure.skin->castsShadow = true;
 
+  // The head's stand-in brings the spine's with it, where the camera that follows a kill takes hold.
+  SceneObject& head = figure.armature->StandIn(kHeadBone);
   for (const auto& mesh : creature.headgear) {
-    SceneObject& part = figure.bones[kHeadBone]->AddChild("Headgear");
+    SceneObject& part = head.AddChild("Headgear");
     part.Add<Renderer>(mesh, material);
     part.SetActive(mesh == creature.headgear.back());
     figure.headgear.push_back(part);

@@ -1,10 +1,11 @@
-// A creature's visible self in the scene: its bones, its skin and its headgear, under one child of a root.
+// A creature's visible self in the scene: its armature, its skin and its headgear, under one child of a root.
 #pragma once
 
 #include <vector>
 
 #include "content/animals/Creature.h"
 
+class Armature;
 class Renderer;
 
 namespace content::animals {
@@ -13,7 +14,8 @@ struct Figure {
   /// Carries the rest, in the creature's own frame.
   Ref<SceneObject> model;
   Ref<Renderer> skin;
-  std::vector<Ref<SceneObject>> bones;
+  /// On `model`.
+  Ref<Armature> armature;
   std::vector<Ref<SceneObject>> headgear;
 };
 

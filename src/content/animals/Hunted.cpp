@@ -8,6 +8,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/Armature.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/rendering/Camera.h"
@@ -119,7 +120,7 @@ void AddLooks(SceneObject& root, const Figure& figure, const Creature& creature)
     // They cost no draw until the x-ray view gives them its material.
     const auto unseen = std::make_shared<Material>(Material{.tint = kClear, .blend = Blend::Transparent});
     looks.organsRendrer = figure.model->AddChild("Organs").Add<Renderer>(creature.organs, unseen);
-    looks.organsRendrer->bones = figure.bones;
+    looks.organsRendrer->armature = figure.armature;
   }
   SceneObject& lamp = root.AddChild("Lamp", kUp * (creature.traits.height + 1));
   lamp.Add<Light>().cullingMask = MaskOf(kAnimalLayer);

@@ -11,6 +11,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/Component.h"
 
+class Armature;
 class Renderer;
 
 class ClipPlayer : public Component {
@@ -36,10 +37,16 @@ class ClipPlayer : public Component {
   void End();
   /// Null once a clip that does not loop has shown its last frame.
   const AnimationClip* Playing() const { return clip_.get(); }
-  /// The object that each track of `clip` moves; empty for a name that is not there.
-  std::vector<Ref<SceneObject>> FindTargets(const AnimationClip& clip) const;
-  static void Show(const AnimationClip& clip, const std::vector<Ref<SceneObject>>& targets, float time,
-                   float weight);
+  /// What a track moves: a descendant object, or else a bone of an armature below the player.
+  struct Target {
+    Ref<SceneObject> object;
+    Ref<Armature> armature;
+    int bone = -1;
+  };
+  /// The target of each track of `clip`; empty for a name that is not there.
+  std::vector<Target> FindTargets(const AnimationClip& clip) const;
+  /// A bone is always on, so a track's switches leave it alone.
+  static void Show(const AnimationClip& clip, const std::vector<Target>& targets, float time, float weight);
   /// Puts the objects in the pose that they were spared.
   void CatchUp();
 
@@ -56,7 +63,7 @@ class ClipPlayer : public Component {
   bool fresh_ = false;
   /// Switching objects on and off runs their components, which cannot wait.
   bool switches_ = false;
-  std::vector<Ref<SceneObject>> targets_;
+  std::vector<Target> targets_;
   float time_ = 0;
   float fadeLeft_ = 0;
   Roster<ClipPlayer>::Seat seat_;

@@ -24,7 +24,7 @@ Mat4 ProjectionOf(const Camera& camera) {
 }
 
 bool IsSkinned(const Renderer& renderer) {
-  return !renderer.mesh->restPoses.empty() && !renderer.bones.empty();
+  return !renderer.mesh->restPoses.empty() && (!renderer.bones.empty() || renderer.armature);
 }
 
 OrientedBox WorldBounds(const Renderer& renderer) {

@@ -8,6 +8,8 @@
 #include "platform/rendering/Mesh.h"
 #include "platform/scene/Component.h"
 
+class Armature;
+
 class Renderer final : public Component {
  public:
   Renderer() = default;
@@ -19,6 +21,9 @@ class Renderer final : public Component {
   std::shared_ptr<Material> material;
   /// The objects that bend the mesh, one for each of its rest poses. They are read only when it is seen.
   std::vector<Ref<SceneObject>> bones;
+  /// Bends the mesh in place of `bones`, one of its bones for each rest pose. It may sit on another object
+  /// of the figure than the renderer does.
+  Ref<Armature> armature;
   /// Throws its outline on the environment's ground, at the price of a second draw.
   bool castsShadow = false;
   /// Not drawn from farther than this. A camera that zooms in sees as much farther as it magnifies.

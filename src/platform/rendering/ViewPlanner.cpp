@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/animation/Armature.h"
 #include "platform/rendering/Light.h"
 #include "platform/rendering/ParticleShapes.h"
 #include "platform/rendering/ParticleSystem.h"
@@ -45,6 +46,12 @@ std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
   if (!IsSkinned(renderer)) return {own};
   const std::vector<Pose>& rests = renderer.mesh->restPoses;
   std::vector<Mat4> matrices(std::min<size_t>(rests.size(), Mesh::kMaxBones), own);
+  if (const Armature* armature = renderer.armature.Get()) {
+    for (size_t i = 0; i < std::min<size_t>(matrices.size(), armature->BoneCount()); ++i) {
+      matrices[i] = armature->WorldPose(static_cast<int>(i)).Matrix() * glm::inverse(rests[i].Matrix());
+    }
+    return matrices;
+  }
   for (size_t i = 0; i < std::min(matrices.size(), renderer.bones.size()); ++i) {
     if (const SceneObject* bone = renderer.bones[i].Get()) {
       matrices[i] = bone->WorldPose().Matrix() * glm::inverse(rests[i].Matrix());

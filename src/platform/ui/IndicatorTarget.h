@@ -5,18 +5,25 @@
 // that the top follows the pose; without a crown the marker stands a fixed height over the object.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
 
+class Armature;
 class Camera;
 
 class IndicatorTarget : public Component {
  public:
-  /// A point in the frame of the part that carries it.
+  /// A point in the frame of the part that carries it: an object, or else one bone of an armature.
   struct CrownPoint {
     Ref<SceneObject> carrier;
     Vec3 local = kZero;
+    Ref<Armature> armature = nullptr;
+    int bone = -1;
+
+    /// Null while what carries it is not shown.
+    std::optional<Vec3> InWorld() const;
   };
 
   /// How far above the object's origin the marker points, in world units, when there is no crown.

@@ -8,31 +8,18 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/Armature.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Environment.h"
 #include "platform/rendering/Renderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Skin.h"
 
 namespace content {
 namespace {
 
 using namespace Korvel;
-
-/// Where the vertices of a mesh are in the world, as the graphics device would bend them.
-std::vector<Vec3> Drawn(const Renderer& renderer) {
-  std::vector<Vec3> points;
-  for (const Vertex& vertex : renderer.mesh->vertices) {
-    const auto carried = [&](int bone) {
-      return renderer.bones.at(bone)->WorldPose().Apply(
-          renderer.mesh->restPoses.at(bone).Unapply(vertex.position));
-    };
-    points.push_back(renderer.bones.empty()
-                         ? renderer.Object().WorldPose().Apply(vertex.position)
-                         : Lerp(carried(vertex.bones[0]), carried(vertex.bones[1]), vertex.blend));
-  }
-  return points;
-}
 
 float Lowest(const std::vector<Vec3>& points) { return std::ranges::min(points, {}, &Vec3::y).y; }
 
@@ -130,7 +117,7 @@ TEST_F(AnimalsTest, AShotAtAGlowingOrganStrikesItsZone) {
         const std::vector<Vec3> points = Drawn(organs);
         Vec4 brain(0), lungs(0);
         for (size_t i = 0; i < points.size(); ++i) {
-          const bool inHead = organs.bones[organs.mesh->vertices[i].bones[0]]->Name() == "Head_M";
+          const bool inHead = organs.armature->NameOf(organs.mesh->vertices[i].bones[0]) == "Head_M";
           (inHead ? brain : lungs) += Vec4(points[i], 1);
         }
         for (const float side : {1, -1}) {
@@ -147,17 +134,18 @@ TEST_F(AnimalsTest, AShotAtAGlowingOrganStrikesItsZone) {
 TEST_F(AnimalsTest, FeetStayOnTheGroundAndDoNotSkate) {
   constexpr int kSteps = 64;
   ForEach(Kinds::Beasts, [&](const AnimalTraits& traits) {
-    const Ref<SceneObject> foot = root->FindDescendant("HindFoot_R");
-    const float standing = foot->Position().y;
+    const Armature& bones = *looks->animalRenderer->armature;
+    const auto foot = [&, bone = bones.Find("HindFoot_R")] { return bones.WorldPose(bone).position; };
+    const float standing = foot().y;
     for (const auto& [clip, speed] :
          {std::pair{looks->walkClip, animal->walkSpeed}, {looks->runClip, animal->runSpeed}}) {
       std::vector<float> speeds;
       for (int step = 0; step < kSteps; ++step) {
         Show(clip, static_cast<float>(step) / kSteps);
-        const Vec3 before = foot->Position();
+        const Vec3 before = foot();
         Show(clip, (step + 1.0f) / kSteps);
-        if (std::max(before.y, foot->Position().y) < standing + 0.01f) {
-          speeds.push_back((before.z - foot->Position().z) * kSteps / clip->length);
+        if (std::max(before.y, foot().y) < standing + 0.01f) {
+          speeds.push_back((before.z - foot().z) * kSteps / clip->length);
         }
         if (step % 8 == 0) {
           EXPECT_GT(Lowest(Skin()), -0.035f * traits.height) << clip->name << " " << step;
@@ -214,10 +202,12 @@ TEST_F(AnimalsTest, AnAnimalOnAHillsideStandsOnAllFourFeet) {
   const auto hillside = [](float x, float z) { return 0.15f * x + 0.25f * z; };
   SceneObject::Create("Land").Add<Environment>().groundHeight = hillside;
   SceneObject& deer = Instantiate(AnimalModel(AnimalName::AXIS_DEER), kZero, FromEuler({0, 40, 0}));
-  const float ankle = deer.FindDescendant("Forefoot_L")->Position().y;
+  const Armature& bones = *deer.GetInChildren<Armature>();
+  const auto footAt = [&](const char* name) { return bones.WorldPose(bones.Find(name)).position; };
+  const float ankle = footAt("Forefoot_L").y;
   Frames(2);
   for (const char* name : {"Forefoot_L", "Forefoot_R", "HindFoot_L", "HindFoot_R"}) {
-    const Vec3 foot = deer.FindDescendant(name)->Position();
+    const Vec3 foot = footAt(name);
     EXPECT_NEAR(foot.y - hillside(foot.x, foot.z), ankle, 0.02f) << name;
   }
 }

@@ -6,11 +6,13 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/Armature.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Renderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Skin.h"
 
 namespace content {
 namespace {
@@ -25,7 +27,7 @@ struct Deer {
   Ref<AnimalAnimationManager> looks;
   Ref<Animation> animation;
 
-  const std::vector<Ref<SceneObject>>& Bones() const { return looks->animalRenderer->bones; }
+  const Armature& Bones() const { return *looks->animalRenderer->armature; }
   void Play(const AnimalAnimationManager::Clip& clip) const { looks->PlayAnimation(clip); }
 };
 
@@ -48,10 +50,9 @@ class UnseenAnimalsTest : public EngineTest {
 std::pair<Vec3, Vec3> DrawnOrgans(const Renderer& organs) {
   Vec4 brain(0), lungs(0);
   for (const Vertex& vertex : organs.mesh->vertices) {
-    const SceneObject& bone = *organs.bones.at(vertex.bones[0]);
-    const Vec3 point =
-        bone.WorldPose().Apply(organs.mesh->restPoses.at(vertex.bones[0]).Unapply(vertex.position));
-    (bone.Name() == "Head_M" ? brain : lungs) += Vec4(point, 1);
+    const int bone = vertex.bones[0];
+    const Vec3 point = BonePose(organs, bone).Apply(organs.mesh->restPoses.at(bone).Unapply(vertex.position));
+    (organs.armature->NameOf(bone) == "Head_M" ? brain : lungs) += Vec4(point, 1);
   }
   return {brain / brain.w, lungs / lungs.w};
 }
@@ -71,10 +72,10 @@ TEST_F(UnseenAnimalsTest, ADeerThatIsOutOfSightAndBackStandsAsItWouldHaveAndFall
     for (const char* clip : {"idle", "walk", "run"}) deer.animation->SetPhase(clip, 0.3f);
   }
   const auto expectTheSamePose = [&](const char* moment) {
-    for (size_t i = 0; i < unseen.Bones().size(); ++i) {
-      EXPECT_EQ(unseen.Bones()[i]->LocalPose().position, watched.Bones()[i]->LocalPose().position) << moment;
-      EXPECT_EQ(unseen.Bones()[i]->LocalPose().rotation, watched.Bones()[i]->LocalPose().rotation)
-          << moment << " " << unseen.Bones()[i]->Name();
+    for (int i = 0; i < unseen.Bones().BoneCount(); ++i) {
+      EXPECT_EQ(unseen.Bones().LocalPose(i).position, watched.Bones().LocalPose(i).position) << moment;
+      EXPECT_EQ(unseen.Bones().LocalPose(i).rotation, watched.Bones().LocalPose(i).rotation)
+          << moment << " " << unseen.Bones().NameOf(i);
     }
   };
   Run(0.3f);
@@ -86,10 +87,10 @@ TEST_F(UnseenAnimalsTest, ADeerThatIsOutOfSightAndBackStandsAsItWouldHaveAndFall
   for (const Deer& deer : {unseen, watched}) deer.Play(deer.looks->runClip);
   // Once the fade is over, the unseen deer stands still.
   Run(0.5f);
-  const Quat neck = unseen.Bones()[animals::kNeckBone]->LocalRotation();
+  const Quat neck = unseen.Bones().LocalPose(animals::kNeckBone).rotation;
   Run(0.3f);
-  EXPECT_EQ(unseen.Bones()[animals::kNeckBone]->LocalRotation(), neck) << "it was posed out of sight";
-  EXPECT_NE(watched.Bones()[animals::kNeckBone]->LocalRotation(), neck);
+  EXPECT_EQ(unseen.Bones().LocalPose(animals::kNeckBone).rotation, neck) << "it was posed out of sight";
+  EXPECT_NE(watched.Bones().LocalPose(animals::kNeckBone).rotation, neck);
   // Its zones are where they would be, also just after a clip that starts without a fade.
   for (const Deer& deer : {unseen, watched}) deer.animation->Play("idle");
   Frames();

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IndicatorTarget.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Skin.h"
 #include "tools/common/Hands.h"
 #include "tools/common/ScreenTour.h"
 #include "tools/common/Spotter.h"
@@ -38,15 +39,7 @@ std::optional<Vec3> DrawnTop(const Camera& camera, const SceneObject& animal) {
     const Vec3 seen = camera.WorldToScreen(world);
     if (seen.z > 0 && (!top || seen.y > top->y)) top = seen;
   };
-  const Renderer& skin = *looks->animalRenderer;
-  const std::vector<Pose>& rests = skin.mesh->restPoses;
-  const auto placed = [&](int bone, Vec3 point) {
-    return skin.bones[bone]->WorldPose().Apply(rests[bone].Unapply(point));
-  };
-  for (const Vertex& vertex : skin.mesh->vertices) {
-    consider(Lerp(placed(vertex.bones[0], vertex.position), placed(vertex.bones[1], vertex.position),
-                  vertex.blend));
-  }
+  for (const Vec3 point : Drawn(*looks->animalRenderer)) consider(point);
   for (const auto& headgear : looks->randomVisibleObjects) {
     if (!headgear->IsActive()) continue;
     for (const Vertex& vertex : headgear->Get<Renderer>()->mesh->vertices) {
