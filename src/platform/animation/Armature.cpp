@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/scene/SceneObject.h"
 
@@ -15,18 +16,11 @@ Armature::Armature(const std::vector<Bone>& bones) {
     names_.push_back(bone.name);
   }
   inFigure_.resize(locals_.size());
-  standIns_.resize(locals_.size());
 }
 
 int Armature::Find(std::string_view name) const {
   const auto found = std::ranges::find(names_, name);
   return found == names_.end() ? -1 : static_cast<int>(found - names_.begin());
-}
-
-void Armature::SetLocalPose(int bone, const Pose& pose) {
-  locals_[bone] = pose;
-  stale_ = true;
-  unsettled_ |= standIns_[bone] != nullptr;
 }
 
 const Pose& Armature::PoseInFigure(int bone) const {
@@ -43,18 +37,20 @@ const Pose& Armature::PoseInFigure(int bone) const {
 Pose Armature::WorldPose(int bone) const { return Object().WorldPose() * PoseInFigure(bone); }
 
 SceneObject& Armature::StandIn(int bone) {
-  if (!standIns_.at(bone)) {
-    SceneObject& parent = parents_[bone] < 0 ? Object() : StandIn(parents_[bone]);
-    SceneObject& standIn = parent.AddChild(names_[bone]);
-    standIn.SetLocalPose(locals_[bone]);
-    standIns_[bone] = standIn;
+  if (bone < 0 || bone >= BoneCount()) throw std::out_of_range("an armature has no bone " + std::to_string(bone));
+  for (const auto& [carried, standIn] : standIns_) {
+    if (carried == bone && standIn) return *standIn;
   }
-  return *standIns_[bone];
+  SceneObject& parent = parents_[bone] < 0 ? Object() : StandIn(parents_[bone]);
+  SceneObject& standIn = parent.AddChild(names_[bone]);
+  standIn.SetLocalPose(locals_[bone]);
+  standIns_.emplace_back(bone, standIn);
+  return standIn;
 }
 
 void Armature::Settle() {
   if (!std::exchange(unsettled_, false)) return;
-  for (size_t bone = 0; bone < standIns_.size(); ++bone) {
-    if (SceneObject* standIn = standIns_[bone].Get()) standIn->SetLocalPose(locals_[bone]);
+  for (const auto& [bone, standIn] : standIns_) {
+    if (SceneObject* object = standIn.Get()) object->SetLocalPose(locals_[bone]);
   }
 }

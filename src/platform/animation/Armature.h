@@ -33,7 +33,10 @@ class Armature final : public Component {
   const Pose& LocalPose(int bone) const { return locals_[bone]; }
   const std::vector<Pose>& LocalPoses() const { return locals_; }
   /// Stand-ins follow at the next `Settle`.
-  void SetLocalPose(int bone, const Pose& pose);
+  void SetLocalPose(int bone, const Pose& pose) {
+    locals_[bone] = pose;
+    stale_ = unsettled_ = true;
+  }
   /// In the frame of the armature's object.
   const Pose& PoseInFigure(int bone) const;
   Pose WorldPose(int bone) const;
@@ -52,6 +55,6 @@ class Armature final : public Component {
   mutable bool stale_ = true;
   bool unsettled_ = false;
   std::vector<std::string> names_;
-  /// For every bone, its stand-in or null.
-  std::vector<Ref<SceneObject>> standIns_;
+  /// The bones that have stand-ins, each with its own.
+  std::vector<std::pair<int, Ref<SceneObject>>> standIns_;
 };

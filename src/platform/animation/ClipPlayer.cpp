@@ -54,60 +54,47 @@ void ClipPlayer::CatchUp() {
   if (const auto owed = std::move(owed_)) Show(*owed, targets_, owedTime_, 1);
 }
 
-std::vector<ClipPlayer::Target> ClipPlayer::FindTargets(const AnimationClip& clip) const {
-  // Bones first: a bone's stand-in bears its name, but moves only with the bone.
-  const auto armatures = Object().GetAllInChildren<Armature>(Search::IncludeInactive);
-  const auto bone = [&](std::string_view name) -> Target {
-    for (const auto& armature : armatures) {
-      if (const int found = armature->Find(name); found >= 0) return {nullptr, armature, found};
-    }
-    return {};
-  };
-  std::vector<Target> targets;
-  targets.reserve(clip.tracks.size());
+ClipPlayer::Targets ClipPlayer::FindTargets(const AnimationClip& clip) const {
+  Targets targets{Object().GetInChildren<Armature>(Search::IncludeInactive)};
+  targets.bones.reserve(clip.tracks.size());
   for (const AnimationTrack& track : clip.tracks) {
-    if (track.target.empty()) {
-      targets.push_back({Object()});
-    } else if (Target found = bone(track.target); found.armature) {
-      targets.push_back(std::move(found));
-    } else {
-      targets.push_back({Object().FindDescendant(track.target)});
-    }
+    // Bones first: a bone's stand-in bears its name, but moves only with the bone.
+    const int bone = track.target.empty() || !targets.armature ? -1 : targets.armature->Find(track.target);
+    targets.bones.push_back(static_cast<int16_t>(bone));
+    if (bone >= 0) continue;
+    targets.objects.push_back(track.target.empty() ? Ref<SceneObject>(Object())
+                                                   : Object().FindDescendant(track.target));
   }
   return targets;
 }
 
-void ClipPlayer::Show(const AnimationClip& clip, const std::vector<Target>& targets, float time,
-                      float weight) {
+void ClipPlayer::Show(const AnimationClip& clip, const Targets& targets, float time, float weight) {
   const auto blend = [&](const AnimationTrack& track, const Pose& present) {
     const Pose pose = track.Sample(time, present);
     if (weight >= 1) return pose;
     return Pose{Lerp(present.position, pose.position, weight), Lerp(present.rotation, pose.rotation, weight),
                 Lerp(present.scale, pose.scale, weight)};
   };
+  Armature* armature = targets.armature.Get();
   std::vector<std::pair<Ref<SceneObject>, bool>> switches;
-  Armature* posed = nullptr;
+  auto object = targets.objects.begin();
   for (size_t i = 0; i < clip.tracks.size(); ++i) {
     const AnimationTrack& track = clip.tracks[i];
-    const Target& target = targets[i];
-    if (Armature* armature = target.armature.Get()) {
-      armature->SetLocalPose(target.bone, blend(track, armature->LocalPose(target.bone)));
-      // A figure has one armature; should a clip move two, the first is settled now.
-      if (posed && posed != armature) posed->Settle();
-      posed = armature;
+    if (const int bone = targets.bones[i]; bone >= 0) {
+      if (armature) armature->SetLocalPose(bone, blend(track, armature->LocalPose(bone)));
       continue;
     }
-    SceneObject* object = target.object.Get();
-    if (!object) continue;
-    object->SetLocalPose(blend(track, object->LocalPose()));
-    if (!track.active.empty() && track.IsActiveAt(time) != object->IsActiveSelf()) {
-      switches.emplace_back(object, !object->IsActiveSelf());
+    SceneObject* target = (object++)->Get();
+    if (!target) continue;
+    target->SetLocalPose(blend(track, target->LocalPose()));
+    if (!track.active.empty() && track.IsActiveAt(time) != target->IsActiveSelf()) {
+      switches.emplace_back(target, !target->IsActiveSelf());
     }
   }
-  if (posed) posed->Settle();
+  if (armature) armature->Settle();
   // Switching an object runs its components, which may well change the clip: so that comes last.
-  for (const auto& [object, active] : switches) {
-    if (object) object->SetActive(active);
+  for (const auto& [target, active] : switches) {
+    if (target) target->SetActive(active);
   }
 }
 

@@ -5,6 +5,7 @@
 // drawn, or when the clip is stopped or changed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,16 +38,18 @@ class ClipPlayer : public Component {
   void End();
   /// Null once a clip that does not loop has shown its last frame.
   const AnimationClip* Playing() const { return clip_.get(); }
-  /// What a track moves: a descendant object, or else a bone of an armature below the player.
-  struct Target {
-    Ref<SceneObject> object;
+  /// What each track of a clip moves: a bone of the armature below the player, or else a descendant object.
+  /// Kept dense, for a clip runs through them all every frame that it is shown.
+  struct Targets {
     Ref<Armature> armature;
-    int bone = -1;
+    /// For each track, its bone; -1 for one that moves an object.
+    std::vector<int16_t> bones;
+    /// For each track that moves an object, in order of the tracks; empty for a name that is not there.
+    std::vector<Ref<SceneObject>> objects;
   };
-  /// The target of each track of `clip`; empty for a name that is not there.
-  std::vector<Target> FindTargets(const AnimationClip& clip) const;
+  Targets FindTargets(const AnimationClip& clip) const;
   /// A bone is always on, so a track's switches leave it alone.
-  static void Show(const AnimationClip& clip, const std::vector<Target>& targets, float time, float weight);
+  static void Show(const AnimationClip& clip, const Targets& targets, float time, float weight);
   /// Puts the objects in the pose that they were spared.
   void CatchUp();
 
@@ -63,7 +66,7 @@ class ClipPlayer : public Component {
   bool fresh_ = false;
   /// Switching objects on and off runs their components, which cannot wait.
   bool switches_ = false;
-  std::vector<Target> targets_;
+  Targets targets_;
   float time_ = 0;
   float fadeLeft_ = 0;
   Roster<ClipPlayer>::Seat seat_;
