@@ -39,9 +39,12 @@ void SceneObject::Rotate(Vec3 localAxis, float degrees) {
 }
 
 void SceneObject::MarkMoved() {
-  // Below a stale object everything is stale already.
+  // Below a stale object everything is stale already, and what reports moves has been told.
   if (std::exchange(stale_, true)) return;
   TellOfMove();
+  // So is everything below an object none of whose children has worked out its pose since: the children
+  // need not even be looked at, which keeps a moving animal from reading every part of itself.
+  if (!std::exchange(freshBelow_, false)) return;
   for (const auto& child : children_) child->MarkMoved();
 }
 
@@ -53,7 +56,10 @@ void SceneObject::TellOfMove() {
 void SceneObject::UpdateWorldPose() const {
   world_ = local_;
   world_.position += anchorPoint_;
-  if (parent_) world_ = parent_->WorldPose() * world_;
+  if (parent_) {
+    world_ = parent_->WorldPose() * world_;
+    parent_->freshBelow_ = true;
+  }
   stale_ = false;
   ++poseVersion_;
 }
