@@ -31,25 +31,48 @@ class WaypointHolder;
 enum class AnimalState { IDLE, WALK, RUN, ATTACK, GETHIT, DEAD, ALERTED };
 
 class GenericAnimal : public Component {
+  // What the frame of a walking animal reads comes first, so that it finds all of it on a line or two of the
+  // cache beside the component's own fields. The rest follow in their usual groups.
+ public:
+  /// Set by the designer; spawners set it, and `myWpHolder`, for their own animals.
+  AnimalState myState = AnimalState::IDLE;
+  /// The intro's preview: it only plays its clip.
+  bool viewAnimal = false;
+  bool isBird = false;
+  /// Set in play.
+  bool isDead = false;
+  /// Set in play: running follows the set to and fro instead of pursuing something.
+  bool simpleRunEnabled = false;
+  float gravityMultiplier = 1;
+  /// Both are rescaled on creation: see `ScaledSpeed`.
+  float walkSpeed = 1.75f;
+  float runSpeed = 3;
+  float turnSpeed = 5;
+  Ref<WaypointHolder> myWpHolder;
+
+ private:
+  /// The AI runs.
+  bool isInited = false;
+  /// A flinch ran out while play was paused.
+  bool flinchEndIsDue = false;
+  float currentDirTime = 0;
+  Vec3 target = kZero;
+  /// Its y carries the speed of a fall.
+  Vec3 moveDirection = kZero;
+  Ref<CharacterController> characterController;
+  Ref<IndicatorTarget> myUITarget;
+
  public:
   // Set by the designer.
 
   AnimalName animalName = AnimalName::AXIS_DEER;
   /// The object's scale from its creation on. A smaller animal is also slower.
   float localScale = 2.5f;
-  /// The intro's preview: it only plays its clip.
-  bool viewAnimal = false;
   /// A scene animal that does not count toward the goal.
   bool extraAnimalORBird = false;
-  bool isBird = false;
   /// May flee to an escape zone.
   bool fararHoSktaHai = false;
   bool canAttack = true;
-  float gravityMultiplier = 1;
-  /// Both are rescaled on creation: see `ScaledSpeed`.
-  float walkSpeed = 1.75f;
-  float runSpeed = 3;
-  float turnSpeed = 5;
   bool increaseSpeedOverTime = false;
   /// A runner that is not alerted gives up on a target farther than this.
   float detectRadius = 20;
@@ -73,14 +96,9 @@ class GenericAnimal : public Component {
   std::vector<Ref<SceneObject>> otherThanOrgansColliders;
   /// What the bullet camera turns to.
   Ref<SceneObject> spineBone;
-  /// Spawners set these two for their own animals.
-  AnimalState myState = AnimalState::IDLE;
-  Ref<WaypointHolder> myWpHolder;
 
   // Set in play.
 
-  /// Running follows the set to and fro instead of pursuing something.
-  bool simpleRunEnabled = false;
   Ref<KillXEnemiesWaveManager> waveManager;
   /// The zone of the latest hit.
   Ref<EnemyCollider> deadByAnimalCollider;
@@ -88,7 +106,6 @@ class GenericAnimal : public Component {
   bool isAlerted = false;
   /// Running for an escape zone.
   bool farar = false;
-  bool isDead = false;
 
   /// What an authored speed becomes for an animal of that scale, in units a second.
   static float ScaledSpeed(float speed, float scale);
@@ -176,26 +193,16 @@ class GenericAnimal : public Component {
   std::shared_ptr<const AnimationClip> DeathClipForState() const;
 
   Ref<AnimalAnimationManager> animManager;
-  Ref<CharacterController> characterController;
   Ref<AudioSource> myAudioSource;
-  Ref<IndicatorTarget> myUITarget;
 
-  /// The AI runs.
-  bool isInited = false;
   AnimalState lastState = AnimalState::IDLE;
   AnimalState lastStateBeforeHit = AnimalState::IDLE;
-  /// A flinch ran out while play was paused.
-  bool flinchEndIsDue = false;
   float savedWalkSpeed = 0;
   float savedRunSpeed = 0;
 
   Ref<SceneObject> initialTarget;
-  Vec3 target = kZero;
-  /// Its y carries the speed of a fall.
-  Vec3 moveDirection = kZero;
   /// Its own place on a kill-X set.
   int lastWpIndex = 0;
-  float currentDirTime = 0;
   /// What it runs at: the player or an escape zone.
   Ref<SceneObject> detectedTransform;
   Ref<SceneObject> playerTransform;
