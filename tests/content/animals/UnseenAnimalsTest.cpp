@@ -7,6 +7,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Armature.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
@@ -29,6 +30,7 @@ struct Deer {
 
   const Armature& Bones() const { return *looks->animalRenderer->armature; }
   void Play(const AnimalAnimationManager::Clip& clip) const { looks->PlayAnimation(clip); }
+  GenericAnimal& Animal() const { return *root->Get<GenericAnimal>(); }
 };
 
 class UnseenAnimalsTest : public EngineTest {
@@ -85,8 +87,21 @@ TEST_F(UnseenAnimalsTest, ADeerThatIsOutOfSightAndBackStandsAsItWouldHaveAndFall
   for (const Deer& deer : {unseen, watched}) deer.Play(deer.looks->walkClip);
   Run(1.2f);
   for (const Deer& deer : {unseen, watched}) deer.Play(deer.looks->runClip);
+  // Its footsteps fall as the other's do.
+  std::vector<std::vector<std::string>> steps(2);
+  for (int frame = 0; frame < 30; ++frame) {
+    for (size_t i = 0; i < 2; ++i) {
+      const Deer& deer = i == 0 ? unseen : watched;
+      const auto source = deer.root->Get<AudioSource>();
+      if (frame % 10 == 0) deer.Animal().StartSequence(deer.Animal().PlayFootStepSound());
+      steps[i].push_back(source->IsPlaying() ? source->clip->Name() : "");
+    }
+    Frames();
+  }
+  EXPECT_EQ(steps[0], steps[1]);
+  EXPECT_GE(std::ranges::count_if(steps[0], [](const std::string& step) { return !step.empty(); }), 5);
   // Once the fade is over, the unseen deer stands still.
-  Run(0.5f);
+  Run(0.2f);
   const Quat neck = unseen.Bones().LocalPose(animals::kNeckBone).rotation;
   Run(0.3f);
   EXPECT_EQ(unseen.Bones().LocalPose(animals::kNeckBone).rotation, neck) << "it was posed out of sight";
