@@ -37,7 +37,8 @@ const Pose& Armature::PoseInFigure(int bone) const {
 Pose Armature::WorldPose(int bone) const { return Object().WorldPose() * PoseInFigure(bone); }
 
 SceneObject& Armature::StandIn(int bone) {
-  if (bone < 0 || bone >= BoneCount()) throw std::out_of_range("an armature has no bone " + std::to_string(bone));
+  if (bone < 0 || bone >= BoneCount())
+    throw std::out_of_range("an armature has no bone " + std::to_string(bone));
   for (const auto& [carried, standIn] : standIns_) {
     if (carried == bone && standIn) return *standIn;
   }

@@ -12,8 +12,7 @@ constexpr Vec3 kHip{0, 1, 0}, kKnee{0, -0.5f, 0.1f};
 
 /// Bends "knee" from straight to a right angle in one second, and holds "hip" at `lift`.
 std::shared_ptr<const AnimationClip> Kneel(Vec3 lift) {
-  const AnimationTrack knee{
-      "knee", {}, {{0, kNoRotation}, {1, AngleAxis(90, kRight)}}};
+  const AnimationTrack knee{"knee", {}, {{0, kNoRotation}, {1, AngleAxis(90, kRight)}}};
   const AnimationTrack hip{"hip", {{0, kHip + lift}}};
   return std::make_shared<AnimationClip>(AnimationClip{"kneel", 1, true, {knee, hip}});
 }
@@ -76,7 +75,8 @@ TEST_F(ArmatureTest, ALegOutOfSightIsNotPosedAndIsCaughtUpBeforeItIsSeen) {
   Armature& spared = Leg({0, 0, 10}, true);
   const Armature& posed = Leg({0, 0, -10}, false);
   const auto expectTheSamePose = [&] {
-    for (int bone = 0; bone < 2; ++bone) EXPECT_TRUE(Same(spared.LocalPose(bone), posed.LocalPose(bone))) << bone;
+    for (int bone = 0; bone < 2; ++bone)
+      EXPECT_TRUE(Same(spared.LocalPose(bone), posed.LocalPose(bone))) << bone;
     EXPECT_TRUE(Same(spared.Object().FindDescendant("knee")->LocalPose(),
                      posed.Object().FindDescendant("knee")->LocalPose()));
   };
