@@ -25,8 +25,9 @@ void Consider(Highest& highest, Vec3 point) {
 std::vector<Vec3> Distinct(const Highest& highest, const Pose& rest) {
   std::vector<Vec3> points;
   for (const auto& point : highest) {
-    if (point && std::ranges::find(points, rest.Unapply(*point)) == points.end())
-      points.push_back(rest.Unapply(*point));
+    if (!point) continue;
+    const Vec3 carried = rest.Unapply(*point);
+    if (std::ranges::find(points, carried) == points.end()) points.push_back(carried);
   }
   return points;
 }
