@@ -1,14 +1,8 @@
 #include "tests/support/Skin.h"
 
-#include "platform/animation/Armature.h"
 #include "platform/rendering/CameraReach.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/SceneObject.h"
-
-Pose BonePose(const Renderer& renderer, int bone) {
-  if (const Armature* armature = renderer.armature.Get()) return armature->WorldPose(bone);
-  return renderer.bones.at(bone)->WorldPose();
-}
 
 std::vector<Vec3> Drawn(const Renderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
@@ -19,7 +13,7 @@ std::vector<Vec3> Drawn(const Renderer& renderer) {
       continue;
     }
     const auto carried = [&](int bone) {
-      return BonePose(renderer, bone).Apply(mesh.restPoses.at(bone).Unapply(vertex.position));
+      return BoneInWorld(renderer, bone).value().Apply(mesh.restPoses.at(bone).Unapply(vertex.position));
     };
     points.push_back(Lerp(carried(vertex.bones[0]), carried(vertex.bones[1]), vertex.blend));
   }

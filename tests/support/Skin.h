@@ -7,7 +7,5 @@
 
 class Renderer;
 
-/// Where one of the bones that bend the renderer's mesh stands in the world.
-Pose BonePose(const Renderer& renderer, int bone);
 /// Each vertex of the mesh in the world; those of a mesh without bones are carried by its object.
 std::vector<Vec3> Drawn(const Renderer& renderer);

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/animation/Armature.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/scene/SceneObject.h"
@@ -25,6 +26,16 @@ Mat4 ProjectionOf(const Camera& camera) {
 
 bool IsSkinned(const Renderer& renderer) {
   return !renderer.mesh->restPoses.empty() && (!renderer.bones.empty() || renderer.armature);
+}
+
+std::optional<Pose> BoneInWorld(const Renderer& renderer, int bone) {
+  if (bone < 0) return std::nullopt;
+  if (const Armature* armature = renderer.armature.Get()) {
+    if (bone < armature->BoneCount()) return armature->WorldPose(bone);
+    return std::nullopt;
+  }
+  if (static_cast<size_t>(bone) >= renderer.bones.size() || !renderer.bones[bone]) return std::nullopt;
+  return renderer.bones[bone]->WorldPose();
 }
 
 OrientedBox WorldBounds(const Renderer& renderer) {

@@ -15,6 +15,8 @@ float OpeningOf(const Camera& camera);
 Mat4 ProjectionOf(const Camera& camera);
 /// A skinned mesh is placed by its bones, not by its object alone.
 bool IsSkinned(const Renderer& renderer);
+/// Where the bone that bends a skinned mesh by that rest pose stands; null for a bone it does not have.
+std::optional<Pose> BoneInWorld(const Renderer& renderer, int bone);
 /// A box round all that the renderer can cover, however its bones are posed.
 OrientedBox WorldBounds(const Renderer& renderer);
 

@@ -2,7 +2,6 @@
 
 #include <glm/matrix.hpp>
 
-#include "platform/animation/Armature.h"
 #include "platform/rendering/Light.h"
 #include "platform/rendering/ParticleShapes.h"
 #include "platform/rendering/ParticleSystem.h"
@@ -46,15 +45,9 @@ std::vector<Mat4> WorldMatrices(const Renderer& renderer) {
   if (!IsSkinned(renderer)) return {own};
   const std::vector<Pose>& rests = renderer.mesh->restPoses;
   std::vector<Mat4> matrices(std::min<size_t>(rests.size(), Mesh::kMaxBones), own);
-  if (const Armature* armature = renderer.armature.Get()) {
-    for (size_t i = 0; i < std::min<size_t>(matrices.size(), armature->BoneCount()); ++i) {
-      matrices[i] = armature->WorldPose(static_cast<int>(i)).Matrix() * glm::inverse(rests[i].Matrix());
-    }
-    return matrices;
-  }
-  for (size_t i = 0; i < std::min(matrices.size(), renderer.bones.size()); ++i) {
-    if (const SceneObject* bone = renderer.bones[i].Get()) {
-      matrices[i] = bone->WorldPose().Matrix() * glm::inverse(rests[i].Matrix());
+  for (size_t i = 0; i < matrices.size(); ++i) {
+    if (const auto bone = BoneInWorld(renderer, static_cast<int>(i))) {
+      matrices[i] = bone->Matrix() * glm::inverse(rests[i].Matrix());
     }
   }
   return matrices;

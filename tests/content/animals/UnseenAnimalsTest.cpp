@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/CameraReach.h"
 #include "platform/rendering/Renderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Skin.h"
@@ -53,7 +54,8 @@ std::pair<Vec3, Vec3> DrawnOrgans(const Renderer& organs) {
   Vec4 brain(0), lungs(0);
   for (const Vertex& vertex : organs.mesh->vertices) {
     const int bone = vertex.bones[0];
-    const Vec3 point = BonePose(organs, bone).Apply(organs.mesh->restPoses.at(bone).Unapply(vertex.position));
+    const Vec3 point =
+        BoneInWorld(organs, bone).value().Apply(organs.mesh->restPoses.at(bone).Unapply(vertex.position));
     (organs.armature->NameOf(bone) == "Head_M" ? brain : lungs) += Vec4(point, 1);
   }
   return {brain / brain.w, lungs / lungs.w};
