@@ -93,7 +93,7 @@ void Improve(Costs& best, Playthrough& run, const double& work, int count) {
 std::vector<Figure> MeasureAnimals() {
   // Only the game's frames count, not what the run does between them to fingerprint itself.
   double work = 0;
-  Playthrough run({.afterFrame = [&](double seconds) { work += seconds; }}, kLevel);
+  Playthrough run({.afterFrame = [&](double seconds) { work += seconds; }, .fingerprints = false}, kLevel);
   std::map<int, Costs> costs = {{0, {}}, {100, {}}, {200, {}}, {1000, {}}};
   for (int round = 0; round < kRounds; ++round) {
     for (auto& [count, best] : costs) Improve(best, run, work, count);

@@ -40,7 +40,7 @@ double SecondsToDraw(const std::function<void()>& draw) {
 std::vector<Figure> MeasureFrame() {
   // The budget is for machines without a graphics card, even when this one has one.
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", /*overwrite=*/1);
-  Playthrough run({.offscreen = true}, 0);
+  Playthrough run({.offscreen = true, .fingerprints = false}, 0);
   const int level = BusiestLevel(run);
   run.JumpTo(level);
   run.Wait(kFramesIntoHunt);

@@ -52,7 +52,8 @@ struct LevelCost {
 
 std::vector<Figure> MeasureLevels() {
   std::vector<LevelCost> costs;
-  Playthrough run({.afterFrame = [&](double work) { costs.back().AddFrame(work); }}, 0);
+  Playthrough run({.afterFrame = [&](double work) { costs.back().AddFrame(work); }, .fingerprints = false},
+                  0);
   const auto play = [&](int number) {
     costs.push_back({number});
     if (!run.Play(number - 1).won) throw std::runtime_error(fmt::format("level {} was lost", number));

@@ -68,8 +68,10 @@ Playthrough::Result Playthrough::Play(int level) {
     GoToHunt(level);
     Hunt(result);
   }
-  hash_.AddProgress();
-  result.hash = hash_.Value();
+  if (options_.fingerprints) {
+    hash_.AddProgress();
+    result.hash = hash_.Value();
+  }
   return result;
 }
 
@@ -87,7 +89,7 @@ void Playthrough::Wait(int frames) {
     game_.Frame(kFrameSeconds);
     const double work = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     // Not counted as the game's work.
-    hash_.AddFrame();
+    if (options_.fingerprints) hash_.AddFrame();
     if (options_.afterFrame) options_.afterFrame(work);
   }
 }

@@ -26,6 +26,9 @@ class Playthrough {
     bool offscreen = false;
     /// Told after every frame how many seconds of processor time the game took over it.
     std::function<void(double work)> afterFrame;
+    /// Takes the state's fingerprint after every frame. A run that times the game leaves it off: it reads
+    /// every part of every animal between frames, so the next frame would find its own data out of the cache.
+    bool fingerprints = true;
   };
 
   struct Result {
@@ -36,7 +39,7 @@ class Playthrough {
     int shots = 0;
     /// Why the tries that failed did.
     std::string failures;
-    /// Of the whole run up to the end of this level.
+    /// Of the whole run up to the end of this level; 0 without fingerprints.
     uint64_t hash = 0;
   };
 
