@@ -74,6 +74,14 @@ std::vector<Penetration> BulletBackend::Overlap(const PlacedShape& shape, const 
       [](const Solid& solid, const Solid& asker) { return solid.PenetratedBy(asker); });
 }
 
+bool BulletBackend::AnyNear(const PlacedShape& shape, Vec3 least, Vec3 most, const QueryFilter& filter) {
+  const btDbvtVolume bounds = BoundsOf(shape);
+  return !trees_
+              ->Within(btDbvtVolume::FromMM(bounds.Mins() + ToBullet(least), bounds.Maxs() + ToBullet(most)),
+                       filter)
+              .empty();
+}
+
 void BulletBackend::Simulate(std::span<BodyStep> bodies, float seconds) {
   dynamics_->Simulate(bodies, seconds, *trees_);
 }

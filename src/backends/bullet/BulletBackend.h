@@ -20,6 +20,7 @@ class BulletBackend final : public PhysicsBackend {
                                     const QueryFilter& filter) override;
   std::vector<RaycastHit> Sweep(const PlacedShape& shape, Vec3 motion, const QueryFilter& filter) override;
   std::vector<Penetration> Overlap(const PlacedShape& shape, const QueryFilter& filter) override;
+  bool AnyNear(const PlacedShape& shape, Vec3 least, Vec3 most, const QueryFilter& filter) override;
   void Simulate(std::span<BodyStep> bodies, float seconds) override;
 
  private:

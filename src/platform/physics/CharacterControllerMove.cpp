@@ -50,10 +50,17 @@ class CharacterController::Stride {
 
   void Take() {
     const float across = Length(Level(motion_));
+    const bool clings = walker_.hugsGround || (walker_.grounded_ && motion_.y <= 0);
+    const float reach = clings ? kStepDown + across * kSteepestDescent : 0;
+    // Most strides cross open ground. One look at all the room that this one could take tells so, and then
+    // none of its sweeps need be made. Walking goes at most `across` any way on the level, and the upright
+    // part of the move climbs or drops at most as far as the motion does, then feels `reach` further down.
+    const float aside = across + kSkin;
+    open_ = !world_.AnyNear(capsule_, {-aside, -std::abs(motion_.y) - reach - kSkin, -aside},
+                            {aside, std::abs(motion_.y) + kSkin, aside}, filter_);
     Walk(across);
     LeaveObstacles();
-    const bool clings = walker_.hugsGround || (walker_.grounded_ && motion_.y <= 0);
-    Settle(clings ? kStepDown + across * kSteepestDescent : 0);
+    Settle(reach);
   }
 
   Vec3 Travel() const { return capsule_.position - start_; }
@@ -76,6 +83,7 @@ class CharacterController::Stride {
 
   /// The first thing that stops the capsule. Loose bodies on the way are noted and passed.
   std::optional<RaycastHit> Sweep(Vec3 motion) {
+    if (open_) return std::nullopt;
     for (const RaycastHit& hit : world_.Sweep(capsule_, motion, filter_)) {
       const bool loose = IsLoose(*hit.collider);
       // What starts out inside the capsule, such as a grenade leaving the hand, has not been run into.
@@ -134,6 +142,7 @@ class CharacterController::Stride {
 
   /// Being put down, growing or following the ground can all leave the capsule inside something.
   void LeaveObstacles() {
+    if (open_) return;
     for (const Penetration& overlap : world_.Overlap(capsule_, filter_)) {
       if (IsLoose(*overlap.collider)) continue;
       const Vec3 way = CanStandOn(overlap.normal) ? kUp : Outward(overlap.normal);
@@ -172,6 +181,8 @@ class CharacterController::Stride {
   const Vec3 start_;
   const QueryFilter filter_;
   PhysicsBackend& world_;
+  /// Nothing is near enough to be met on the way.
+  bool open_ = false;
 };
 
 void CharacterController::Move(Vec3 motion) {

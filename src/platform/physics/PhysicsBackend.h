@@ -67,6 +67,10 @@ class PhysicsBackend {
   /// counts, at distance 0, only if the motion leads further in.
   virtual std::vector<RaycastHit> Sweep(const PlacedShape& shape, Vec3 motion, const QueryFilter& filter) = 0;
   virtual std::vector<Penetration> Overlap(const PlacedShape& shape, const QueryFilter& filter) = 0;
+  /// Whether anything might be touched by the shape moved to any place from `shape.position + least` to
+  /// `shape.position + most`. A cheap first look, which may say yes for a collider that only comes close; a
+  /// no means that no sweep or overlap in that room finds anything.
+  virtual bool AnyNear(const PlacedShape& shape, Vec3 least, Vec3 most, const QueryFilter& filter) = 0;
 
   /// Moves the bodies by their velocities and resolves their contacts. Gravity is the caller's to add.
   virtual void Simulate(std::span<BodyStep> bodies, float seconds) = 0;

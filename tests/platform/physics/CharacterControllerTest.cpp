@@ -104,6 +104,56 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallAndReportsItsTrueVelocity) {
   EXPECT_NEAR(Feet(player).z, 2, 0.02);
 }
 
+TEST_F(CharacterControllerTest, AStrideStopsAtWhatItOnlyJustReaches) {
+  // Strides that meet nothing skip their sweeps: the room they look at must hold the whole stride, any way.
+  LayGround(Flat);
+  struct Case {
+    Vec3 stride;
+    float wallBeyondReach;
+    bool stopped;
+  };
+  const Case cases[] = {
+      {{3, 0, 0}, -0.002f, true}, {{3, 0, 0}, 0.05f, false},   {{-2, 0, -2}, -0.002f, true},
+      {{0, 0, 4}, 0.05f, false},  {{0, -1, 4}, -0.002f, true}, {{0, 0.5f, -4}, -0.002f, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.stride.x << " " << test.stride.z << " " << test.wallBeyondReach);
+    const Vec3 start(100, 0, 100);
+    const Vec3 across = Normalized(Vec3(test.stride.x, 0, test.stride.z));
+    // The capsule's radius is 0.5: its side touches the wall at the very end of the stride, or just after.
+    const Vec3 face =
+        start + across * (Length(Vec3(test.stride.x, 0, test.stride.z)) + 0.5f + test.wallBeyondReach);
+    SceneObject& wall = Put(BoxShape{.size = {20, 40, 20}}, face + across * 10.0f);
+    wall.SetRotation(LookRotation(across));
+    CharacterController& player = Player(start);
+    player.Move(test.stride);
+    const float travelled = glm::dot(Feet(player) - start, across);
+    if (test.stopped) {
+      EXPECT_LT(travelled, Distance(face, start) - 0.5f);
+      EXPECT_FALSE(player.Object().Get<Witness>()->controllerHits.empty());
+    } else {
+      EXPECT_NEAR(travelled, Length(Vec3(test.stride.x, 0, test.stride.z)), 1e-4);
+    }
+    player.Object().Destroy();
+    wall.Destroy();
+    Frames();
+  }
+}
+
+TEST_F(CharacterControllerTest, AFallLandsOnARockAndAJumpStopsUnderARoof) {
+  LayGround(Flat);
+  // Both are farther off than the room that the broadphase leaves about a collider.
+  Put(BoxShape{.size = {4, 2, 4}}, kZero);
+  CharacterController& faller = Player({0, 1.6f, 0});
+  faller.Move({0.1f, -1, 0});
+  EXPECT_NEAR(Feet(faller).y, 1, 0.02);
+
+  Put(BoxShape{.size = {4, 1, 4}}, {20, 3, 0});
+  CharacterController& jumper = Player({20, 0, 0});
+  jumper.Move({0, 1, 0});
+  EXPECT_NEAR(Feet(jumper).y, 0.5f, 0.02);
+}
+
 TEST_F(CharacterControllerTest, StandsOnALowRockAndIsPutOutOfATrunk) {
   LayGround(Flat);
   Put(BoxShape{.size = {4, 2, 4}}, kZero);

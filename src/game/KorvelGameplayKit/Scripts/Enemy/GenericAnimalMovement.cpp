@@ -117,10 +117,12 @@ void GenericAnimal::ChangeDirection() {
   const Vec3 wanted = Normalized(target - self.Position());
   moveDirection = Lerp(moveDirection, wanted, Time::Delta() * kSteeringRate);
 
-  // The body swings round by the frame, not by the second.
-  const Vec3 forward = self.Forward();
+  // The body swings round by the frame, not by the second. Taking the turn off the heading of its angles is
+  // turning it about the upright, which spares taking its rotation apart into angles and back.
+  const Quat rotation = self.Rotation();
+  const Vec3 forward = rotation * kForward;
   const float toTheLeft = wanted.z * forward.x - wanted.x * forward.z;
-  self.SetEuler(self.Euler() - Vec3(0, toTheLeft * turnSpeed, 0));
+  self.SetRotation(glm::normalize(AngleAxis(-toTheLeft * turnSpeed, kUp) * rotation));
 }
 
 void GenericAnimal::MoveAnimal(float moveSpeed) {
