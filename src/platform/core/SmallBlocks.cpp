@@ -14,6 +14,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -122,16 +123,14 @@ bool IsSmall(const void* block) {
 }
 
 void* Take(size_t bytes, size_t alignment) {
-  if (bytes == 0) bytes = 1;
-  if (alignment <= kSurestAlignment && bytes <= kLargest) {
-    // A size that is a multiple of the alignment puts every block of its runs on that alignment.
-    const size_t rounded = (bytes + alignment - 1) / alignment * alignment;
-    if (rounded <= kLargest) {
-      if (void* block = TakeSmall(SizeIndex(rounded))) return block;
-    }
+  // A size that is a multiple of the alignment puts every block of its runs on that alignment, and the
+  // general allocator wants the same of an aligned block.
+  const size_t rounded = (std::max<size_t>(bytes, 1) + alignment - 1) / alignment * alignment;
+  if (alignment <= kSurestAlignment && rounded <= kLargest) {
+    if (void* block = TakeSmall(SizeIndex(rounded))) return block;
   }
-  if (alignment <= alignof(std::max_align_t)) return std::malloc(bytes);
-  return std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(rounded);
+  return std::aligned_alloc(alignment, rounded);
 }
 
 void* TakeOrThrow(size_t bytes, size_t alignment) {
