@@ -48,6 +48,9 @@ class Roster {
     table.CloseGaps();
     const Walk walk(table);
     for (size_t i = 0; i < table.places.size(); ++i) {
+      // A visit reads its member from memory that the one before did not touch. Asking for the member a
+      // few seats on now lets that wait overlap with this visit's work.
+      if (i + kAhead < table.places.size()) Prefetch(table.places[i + kAhead].member);
       if (T* member = table.places[i].member) visit(*member);
     }
   }
@@ -55,6 +58,15 @@ class Roster {
   static size_t Count() { return table_->places.size() - table_->gaps; }
 
  private:
+  static constexpr size_t kAhead = 4;
+
+  /// The first two cache lines of a member: where its own fields and its object's link sit.
+  static void Prefetch(const T* member) {
+    if (!member) return;
+    __builtin_prefetch(member);
+    __builtin_prefetch(reinterpret_cast<const char*>(member) + 64);
+  }
+
   struct Place {
     T* member = nullptr;
     Seat* seat = nullptr;

@@ -74,7 +74,7 @@ void Collider::OnEnable() {
   layer_ = Object().GetLayer();
   if (GetRole() == kGround) groundSeat_.Take(*this);
   if (GetRole() == kTrigger) triggerSeat_.Take(*this);
-  Object().ReportMoves();
+  Object().ReportMoves(*this);
   AwaitPlacing();
 }
 

@@ -72,8 +72,8 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   /// Only after `OnCreate` has run.
   virtual void OnDestroy() {}
-  /// After `SceneObject::ReportMoves`: the layer has changed, or the world pose for the first time since it
-  /// was last read. The change is still under way, so only take note of it.
+  /// After `SceneObject::ReportMoves` names it: the layer has changed, or the world pose for the first time
+  /// since it was last read. The change is still under way, so only take note of it.
   virtual void OnMoved() {}
 
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -169,8 +169,8 @@ class alignas(kCacheLine) SceneObject final : public Tracked {
     WorldPose();
     return poseVersion_;
   }
-  /// From now on its components get `OnMoved`.
-  void ReportMoves() { reportsMoves_ = true; }
+  /// From now on `listener`, one of its components, gets `OnMoved`.
+  void ReportMoves(Component& listener);
 
  private:
   friend class BuildScope;
@@ -197,7 +197,6 @@ class alignas(kCacheLine) SceneObject final : public Tracked {
   mutable bool stale_ = true;
   /// Some child has worked out its world pose since this object was last marked as moved.
   mutable bool freshBelow_ = false;
-  bool reportsMoves_ = false;
   bool activeSelf_ = true;
   bool active_ = true;
   bool doomed_ = false;
@@ -211,6 +210,9 @@ class alignas(kCacheLine) SceneObject final : public Tracked {
   List children_;
   Layer layer_ = kDefaultLayer;
   std::vector<std::unique_ptr<Component>> components_;
+  /// Those of its components that hear of its moves. A move calls them alone, so that it reads nothing of
+  /// the others.
+  std::vector<Component*> listeners_;
   std::string name_;
   std::string tag_;
 };

@@ -1,5 +1,7 @@
 // World poses are worked out when somebody asks, so the bones of an animal that nobody looks at cost only
 // their animation.
+#include <algorithm>
+
 #include "platform/scene/SceneObject.h"
 
 void SceneObject::SetLocalPose(const Pose& pose) {
@@ -48,9 +50,13 @@ void SceneObject::MarkMoved() {
   for (const auto& child : children_) child->MarkMoved();
 }
 
+void SceneObject::ReportMoves(Component& listener) {
+  // Components leave only with their object, so the list never names one that is gone.
+  if (std::ranges::find(listeners_, &listener) == listeners_.end()) listeners_.push_back(&listener);
+}
+
 void SceneObject::TellOfMove() {
-  if (!reportsMoves_) return;
-  for (const auto& component : components_) component->OnMoved();
+  for (Component* listener : listeners_) listener->OnMoved();
 }
 
 void SceneObject::UpdateWorldPose() const {
