@@ -1,27 +1,55 @@
 #include "platform/animation/ClipPlayer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/animation/Armature.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/rendering/Sight.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Time.h"
 
+namespace {
+
+/// How often a pose is shown to a camera in which the mesh takes up at most this much of the picture's
+/// height: a walk at 30 or 15 poses a second cannot be told apart from one at 60 on a few dozen pixels.
+struct Rate {
+  float share;
+  int frames;
+};
+constexpr Rate kRates[] = {{0.015f, 4}, {0.04f, 2}};
+
+/// How many frames a pose may wait, seen at `share` of the picture's height.
+int FramesAPose(float share) {
+  for (const Rate& rate : kRates) {
+    if (share < rate.share) return rate.frames;
+  }
+  return 1;
+}
+
+}  // namespace
+
 void ClipPlayer::RunAll() {
   const float seconds = Time::Delta();
   bool owing = false;
   Roster<ClipPlayer>::ForEach([&](ClipPlayer& player) {
     player.Advance(seconds);
-    owing |= player.owed_ != nullptr;
+    if (!player.owed_) return;
+    owing = true;
+    ++player.framesOwed_;
   });
   if (!owing) return;
   // Only now: a clip may have moved a camera.
   const Sight sight;
   Roster<ClipPlayer>::ForEach([&](ClipPlayer& player) {
-    if (player.owed_ && std::ranges::any_of(player.shows, [&](const Ref<Renderer>& renderer) {
-          return renderer && sight.Sees(*renderer);
-        })) {
-      player.CatchUp();
+    if (!player.owed_) return;
+    std::optional<float> share;
+    for (const Ref<Renderer>& renderer : player.shows) {
+      if (const auto seen = renderer ? sight.Share(*renderer) : std::nullopt)
+        share = std::max(share.value_or(0), *seen);
     }
+    // One that comes into view has waited long enough, so it is posed before it is drawn.
+    if (share && player.framesOwed_ >= FramesAPose(*share)) player.CatchUp();
   });
 }
 
@@ -51,6 +79,7 @@ void ClipPlayer::End() {
 }
 
 void ClipPlayer::CatchUp() {
+  framesOwed_ = 0;
   if (const auto owed = std::move(owed_)) Show(*owed, targets_, owedTime_, 1);
 }
 
@@ -125,6 +154,7 @@ void ClipPlayer::ShowWhenSeen(const std::shared_ptr<const AnimationClip>& clip, 
   fresh_ = false;
   if (now) {
     owed_.reset();
+    framesOwed_ = 0;
     Show(*clip, targets_, time, weight);
     return;
   }

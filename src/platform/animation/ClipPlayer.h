@@ -1,8 +1,9 @@
 // Moves a hierarchy by one clip at a time: what `Animation` and `Animator` have in common.
 //
 // A player told which renderers its objects bend may leave them unposed while no camera can see any of
-// those. Its clip runs on all the same, and the objects take the pose they would have had before they are
-// drawn, or when the clip is stopped or changed.
+// those, and pose them only every second or fourth frame while they look small. Its clip runs on all the
+// same, and the objects take the pose they would have had before they come into view, or when the clip is
+// stopped or changed.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,8 @@ class ClipPlayer : public Component {
   /// The clip, and the time in it, that the objects should show but do not yet.
   std::shared_ptr<const AnimationClip> owed_;
   float owedTime_ = 0;
+  /// Frames that have passed since the objects last showed the clip.
+  int framesOwed_ = 0;
   /// Until its first frame a clip is shown, seen or not, so that what stands still in it is in place.
   bool fresh_ = false;
   /// Switching objects on and off runs their components, which cannot wait.

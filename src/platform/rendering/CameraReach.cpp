@@ -49,7 +49,14 @@ OrientedBox WorldBounds(const Renderer& renderer) {
 CameraReach::CameraReach(const Camera& camera)
     : eye_(EyeOf(camera).position),
       frustum_(ProjectionOf(camera) * glm::inverse(EyeOf(camera).Matrix())),
-      magnification_(std::max(std::tan(Radians(kNakedEyeFov) / 2) / std::tan(OpeningOf(camera) / 2), 1.0f)) {}
+      magnification_(std::max(std::tan(Radians(kNakedEyeFov) / 2) / std::tan(OpeningOf(camera) / 2), 1.0f)),
+      spread_(std::tan(OpeningOf(camera) / 2)) {}
+
+float CameraReach::Share(float size, float distance) const {
+  // Nearer than this, anything fills the picture.
+  constexpr float kClose = 0.01f;
+  return size / (2 * std::max(distance, kClose) * spread_);
+}
 
 std::optional<float> CameraReach::Reaches(const OrientedBox& box, float drawDistance) const {
   const float distance = box.DistanceTo(eye_);

@@ -29,9 +29,13 @@ class CameraReach {
   std::optional<float> Reaches(const OrientedBox& box, float drawDistance) const;
   /// How many times nearer than to the naked eye things look.
   float Magnification() const { return magnification_; }
+  /// How much of the picture's height a thing `size` across takes up from `distance` away.
+  float Share(float size, float distance) const;
 
  private:
   Vec3 eye_;
   Frustum frustum_;
   float magnification_;
+  /// Half the picture's height, one metre in front of the eye.
+  float spread_;
 };

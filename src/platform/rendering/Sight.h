@@ -5,6 +5,7 @@
 // reach to the very test that the planner draws by, so it may see a little more than is drawn, never less.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/rendering/CameraReach.h"
@@ -20,7 +21,10 @@ class Sight {
 
   /// Whether a camera would draw it now, if it is live. It may say yes for one that only comes near the edge
   /// of a view.
-  bool Sees(const Renderer& renderer) const;
+  bool Sees(const Renderer& renderer) const { return Share(renderer).has_value(); }
+  /// The most of a picture's height that its mesh may take up, in the cameras that would draw it; none when
+  /// no camera would. It is measured from the nearest that its bones can carry it, so it may be more.
+  std::optional<float> Share(const Renderer& renderer) const;
 
  private:
   struct View {

@@ -49,12 +49,25 @@ class UnseenTest : public EngineTest {
     EXPECT_EQ(arms[0]->LocalPose().rotation, arms[1]->LocalPose().rotation);
   }
 
-  void SetUpRigs() {
+  void SetUpRigs(float distance = 10) {
     eye = SceneObject::Create("eye");
     eye->Add<Camera>();
     // The one that is always posed stands behind the camera.
-    spared = Rig({0, 0, 10}, true);
+    spared = Rig({0, 0, distance}, true);
     posed = Rig({0, 0, -10}, false);
+  }
+
+  /// How many of `count` frames pose the spared rig; each pose it takes is the one it would have had.
+  int PosedFrames(int count) {
+    int posedFrames = 0;
+    for (int frame = 0; frame < count; ++frame) {
+      const Vec3 before = arms[0]->LocalPosition();
+      Frames();
+      if (arms[0]->LocalPosition() == before) continue;
+      ++posedFrames;
+      ExpectTheSamePose();
+    }
+    return posedFrames;
   }
 
   Ref<SceneObject> eye;
@@ -96,6 +109,35 @@ TEST_F(UnseenTest, ARigOutOfSightIsNotPosedAndComesBackAsItWouldHaveBeen) {
   Frames();
   ExpectTheSamePose();
   EXPECT_EQ(arms[0]->LocalPosition().x, 4);
+}
+
+TEST_F(UnseenTest, ARigThatLooksSmallIsPosedLessOftenButAsItWouldHaveBeen) {
+  // The patch is about 2.2 m across, in a picture 60 degrees high.
+  const struct {
+    float distance;
+    float fieldOfView;
+    int posedFrames;
+  } cases[] = {{10, 60, 8}, {45, 60, 8}, {60, 60, 4}, {120, 60, 4}, {150, 60, 2}, {150, 6, 8}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.distance << " m away, " << each.fieldOfView << " degrees");
+    SetUpRigs(each.distance);
+    eye->Get<Camera>()->fieldOfView = each.fieldOfView;
+    Both([](Animation& rig) { rig.Play("round"); });
+    Frames(3);
+    EXPECT_EQ(PosedFrames(8), each.posedFrames);
+
+    // Out of sight and back, it is posed in the first frame that it can be seen.
+    Look(-kForward);
+    Frames(5);
+    Look(kForward);
+    Frames();
+    ExpectTheSamePose();
+    eye->Destroy();
+    spared->Object().Destroy();
+    posed->Object().Destroy();
+    arms.clear();
+    Frames();
+  }
 }
 
 TEST_F(UnseenTest, ASampleOrAStopShowsThePoseItWouldHaveHad) {
