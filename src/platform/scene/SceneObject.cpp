@@ -65,10 +65,11 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
   if (parent == parent_) return;
   if (parent && parent->IsInside(*this)) throw std::logic_error("an object cannot be its own ancestor");
   const Pose world = WorldPose();
+  // While the old parent still counts it among its fresh children.
+  MarkMoved();
   auto self = Detach();
   parent_ = parent;
   Siblings().push_back(std::move(self));
-  MarkMoved();
   if (keep == Keep::WorldPose) {
     SetPosition(world.position);
     SetRotation(world.rotation);
@@ -137,6 +138,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 SceneObject::List& SceneObject::Siblings() { return parent_ ? parent_->children_ : SceneGraph::Roots(); }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+  // Its parent stops counting it.
+  if (!std::exchange(stale_, true) && parent_) --parent_->freshChildren_;
   List& siblings = Siblings();
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
   auto self = std::move(*place);

@@ -195,8 +195,8 @@ class alignas(kCacheLine) SceneObject final : public Tracked {
   // line, and working out its place in the world takes one more.
   Pose local_;
   mutable bool stale_ = true;
-  /// Some child has worked out its world pose since this object was last marked as moved.
-  mutable bool freshBelow_ = false;
+  /// How many of its children have worked out their world poses since they were last marked as moved.
+  mutable uint32_t freshChildren_ = 0;
   bool activeSelf_ = true;
   bool active_ = true;
   bool doomed_ = false;

@@ -43,11 +43,14 @@ void SceneObject::Rotate(Vec3 localAxis, float degrees) {
 void SceneObject::MarkMoved() {
   // Below a stale object everything is stale already, and what reports moves has been told.
   if (std::exchange(stale_, true)) return;
+  if (parent_) --parent_->freshChildren_;
   TellOfMove();
-  // So is everything below an object none of whose children has worked out its pose since: the children
-  // need not even be looked at, which keeps a moving animal from reading every part of itself.
-  if (!std::exchange(freshBelow_, false)) return;
-  for (const auto& child : children_) child->MarkMoved();
+  // Only the children that have worked out their poses since need to be marked, and only so many are looked
+  // at: that keeps a moving animal from reading every part of itself.
+  for (const auto& child : children_) {
+    if (freshChildren_ == 0) return;
+    child->MarkMoved();
+  }
 }
 
 void SceneObject::ReportMoves(Component& listener) {
@@ -64,7 +67,7 @@ void SceneObject::UpdateWorldPose() const {
   world_.position += anchorPoint_;
   if (parent_) {
     world_ = parent_->WorldPose() * world_;
-    parent_->freshBelow_ = true;
+    ++parent_->freshChildren_;
   }
   stale_ = false;
   ++poseVersion_;

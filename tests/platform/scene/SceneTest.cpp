@@ -129,4 +129,39 @@ TEST_F(Scene, ChildrenFollowTheirParentAndKeepTheirPlaceWhenTheyLeaveIt) {
   EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+TEST_F(Scene, AMoveReachesWhatWorkedOutItsPlaceHoweverTheTreeChangedSince) {
+  SceneObject& root = SceneObject::Create("root");
+  SceneObject& other = SceneObject::Create("other", nullptr);
+  other.SetPosition({0, 10, 0});
+  SceneObject& first = root.AddChild("first", {0, 0, 1});
+  SceneObject& second = root.AddChild("second", {0, 0, 2});
+  SceneObject& last = root.AddChild("last", {0, 0, 3});
+  SceneObject& below = last.AddChild("below", {1, 0, 0});
+  const auto expectAt = [](const SceneObject& object, Vec3 place) {
+    EXPECT_LT(Distance(object.Position(), place), 1e-4f) << object.Name();
+  };
+
+  // Only the last child has worked out its place.
+  expectAt(last, {0, 0, 3});
+  root.SetPosition({1, 0, 0});
+  expectAt(last, {1, 0, 3});
+
+  // A child that had not worked out its place leaves.
+  first.Destroy();
+  Frames();
+  root.SetPosition({2, 0, 0});
+  expectAt(last, {2, 0, 3});
+
+  // One that had, and a grandchild that had, move to another parent and follow only that one.
+  expectAt(below, {3, 0, 3});
+  last.SetParent(&other, SceneObject::Keep::LocalPose);
+  expectAt(below, {1, 10, 3});
+  other.SetPosition({0, 20, 0});
+  expectAt(below, {1, 20, 3});
+  expectAt(second, {2, 0, 2});
+  root.SetPosition({5, 0, 0});
+  expectAt(second, {5, 0, 2});
+  expectAt(last, {0, 20, 3});
+}
+
 }  // namespace
