@@ -103,9 +103,9 @@ std::vector<Figure> MeasureAnimals() {
   // The rest of the frame is taken off, or spreading it over more animals would hide a cost that grows.
   const auto own = [&](int count) { return (costs[count].frame - costs[0].frame) / count; };
   return {
-      {"animal_vs_sweep", whole / costs[200].sweep, Figure::Bar::AtMost, 1.5,
+      {"animal_vs_sweep", whole / costs[200].sweep, Figure::Bar::AtMost, 0.2,
        fmt::format("{:.2f} us an animal, {:.2f} us a sweep", whole * 1e6, costs[200].sweep * 1e6)},
-      {"scaling", own(1000) / own(100), Figure::Bar::AtMost, 1.3,
+      {"scaling", own(1000) / own(100), Figure::Bar::AtMost, 1.15,
        fmt::format("{:.2f} us each of 1000, {:.2f} us each of 100, beside {:.0f} us for the rest",
                    own(1000) * 1e6, own(100) * 1e6, costs[0].frame * 1e6)},
   };

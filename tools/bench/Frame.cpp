@@ -57,7 +57,7 @@ std::vector<Figure> MeasureFrame() {
   }
 
   return {
-      {"frame_vs_floor", frame / floor, Figure::Bar::AtMost, 1.5,
+      {"frame_vs_floor", frame / floor, Figure::Bar::AtMost, 1.3,
        fmt::format("{:.2f} ms for {} bare triangles", floor * 1e3, bare.TriangleCount())},
       {"frame_ms", frame * 1e3, Figure::Bar::AtMost, 33,
        fmt::format("level {}, {} triangles in {} draws", level + 1, counts.triangles, counts.drawCalls)},
