@@ -11,8 +11,8 @@
 
 namespace {
 
-/// How often a pose is shown to a camera in which the mesh takes up at most this much of the picture's
-/// height: a walk at 30 or 15 poses a second cannot be told apart from one at 60 on a few dozen pixels.
+/// How often a pose is shown while the mesh takes up less than this much of the picture's height in every
+/// camera that sees it: a walk at 30 or 15 poses a second cannot be told from one at 60 on a few dozen pixels.
 struct Rate {
   float share;
   int frames;
