@@ -12,7 +12,7 @@
 namespace {
 
 /// How often a pose is shown while the mesh takes up less than this much of the picture's height in every
-/// camera that sees it: a walk at 30 or 15 poses a second cannot be told from one at 60 on a few dozen pixels.
+/// camera that sees it: on a few dozen pixels, a walk at 30 or 15 poses a second looks like one at 60.
 struct Rate {
   float share;
   int frames;
