@@ -16,12 +16,14 @@ std::optional<float> Sight::Share(const Renderer& renderer) const {
   if (!renderer.IsLive() || !renderer.mesh) return std::nullopt;
   const Layer layer = renderer.Object().GetLayer();
   const OrientedBox box = WorldBounds(renderer);
-  const float size = Length(renderer.mesh->GetBounds().Size() * renderer.Object().WorldPose().scale);
-  std::optional<float> share;
+  // What a metre of it would take up: a share grows with the size, which most skins, out of every view,
+  // never need worked out.
+  std::optional<float> shareOfAMetre;
   for (const View& view : views_) {
     if (!HasLayer(view.mask, layer)) continue;
     if (const auto distance = view.reach.Reaches(box, renderer.drawDistance))
-      share = std::max(share.value_or(0), view.reach.Share(size, *distance));
+      shareOfAMetre = std::max(shareOfAMetre.value_or(0), view.reach.Share(1, *distance));
   }
-  return share;
+  if (!shareOfAMetre) return std::nullopt;
+  return *shareOfAMetre * Length(renderer.mesh->GetBounds().Size() * renderer.Object().WorldPose().scale);
 }
