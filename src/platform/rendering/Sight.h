@@ -19,11 +19,9 @@ class Sight {
   /// The cameras as they stand now.
   Sight();
 
-  /// Whether a camera would draw it now, if it is live. It may say yes for one that only comes near the edge
-  /// of a view.
-  bool Sees(const Renderer& renderer) const { return Share(renderer).has_value(); }
-  /// The most of a picture's height that its mesh may take up, in the cameras that would draw it; none when
-  /// no camera would. It is measured from the nearest that its bones can carry it, so it may be more.
+  /// None unless a camera would draw it now, if it is live; it may see one that only comes near the edge of
+  /// a view. Else the most of a picture's height that its mesh may take up, in the cameras that would draw
+  /// it. That is measured from the nearest that its bones can carry it, so it may be more.
   std::optional<float> Share(const Renderer& renderer) const;
 
  private:

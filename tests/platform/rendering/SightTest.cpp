@@ -62,10 +62,11 @@ TEST_F(SightTest, SeesWhateverACameraWouldDrawAndNotWhatIsBehindThem) {
   for (size_t i = 0; i < shapes.size(); ++i) {
     const bool drawn = IsPlanned(frame, *shapes[i]);
     planned += drawn;
-    seen += sight.Sees(*shapes[i]);
-    EXPECT_TRUE(!drawn || sight.Sees(*shapes[i])) << "shape " << i << " is drawn unseen";
+    const bool sees = sight.Share(*shapes[i]).has_value();
+    seen += sees;
+    EXPECT_TRUE(!drawn || sees) << "shape " << i << " is drawn unseen";
   }
-  EXPECT_FALSE(sight.Sees(*shapes.back())) << "it is switched off";
+  EXPECT_FALSE(sight.Share(*shapes.back())) << "it is switched off";
   EXPECT_GT(planned, 100) << seen;
   EXPECT_LT(seen, 300) << "some are behind both cameras";
 }
