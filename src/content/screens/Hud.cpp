@@ -1,4 +1,5 @@
 #include "content/kit/Painter.h"
+#include "content/screens/PauseSwitch.h"
 #include "content/screens/PlayScreenParts.h"
 #include "content/screens/PlayScreens.h"
 #include "content/sounds/Sounds.h"
@@ -122,7 +123,10 @@ void AddButtons(SceneObject& hud, UIManager& ui) {
   constexpr Vec2 kSize{64, 64};
   Button& pause = AddIconButton(hud, "Pause", Icon::Pause, {kTopRight, {-kInset, -kInset}, kSize}, nullptr,
                                 ButtonStyle::Glass);
-  SwitchesTo(pause, Korvel::UIState::PAUSED);
+  auto& switcher = pause.Object().Add<PauseSwitch>();
+  switcher.triggerUI = Korvel::UIState::PAUSED;
+  // The button darkens by itself; darkened twice it would look disabled.
+  switcher.pressedColor = switcher.normalColor;
   BindKey(pause, Key::Escape, "Esc");
 
   const Place belowPause{kTopRight, {-kInset, -kInset - 96}, kSize};

@@ -215,4 +215,44 @@ TEST_F(LastShotTest, NoEscapeDuringTheEndingSkipsTheRewardCard) {
   }
 }
 
+TEST_F(LastShotTest, EscOnceTheHuntIsDecidedOpensNoPauseThatClosesItself) {
+  // Through the second between the deciding moment and the ending's first screen: for a win from the first
+  // frame in which the HUD is back after the followed bullet, and for the player's death.
+  struct Case {
+    bool wins;
+    float after;
+  };
+  for (const Case& test :
+       {Case{true, 0}, Case{true, 0.4f}, Case{true, 0.95f}, Case{false, 0.1f}, Case{false, 0.9f}}) {
+    SCOPED_TRACE(fmt::format("{}, Esc after {} s", test.wins ? "a win" : "a death", test.after));
+    if (test.wins) {
+      FireLastShot(kRifle, 100);
+      ASSERT_TRUE(RunUntil([] { return Screens().uiState == UIState::IN_GAME; }));
+    } else {
+      Enter(kRifle);
+      Hub().StartSequence(Hub().LevelFailed(LevelFailType::HEALTHZERO));
+    }
+    Run(test.after);
+    Hands::Stroke(Key::Escape);
+    const UIState ending = test.wins ? UIState::BEFORE_LEVELCOMPLETED : UIState::HEALTH_FAILED;
+    std::vector<UIState> shown;
+    (void)RunUntil([&] {
+      Hands::CloseServiceCard();
+      if (shown.empty() || shown.back() != Screens().uiState) shown.push_back(Screens().uiState);
+      return shown.back() == ending;
+    });
+    EXPECT_EQ(std::ranges::count(shown, UIState::PAUSED), 0);
+    EXPECT_EQ(shown.back(), ending);
+    Restart();
+  }
+
+  // In the hunt itself the same key pauses, and the pause holds.
+  Enter(kRifle);
+  Hands::Stroke(Key::Escape);
+  Frames(2);
+  EXPECT_EQ(Screens().uiState, UIState::PAUSED);
+  Run(3);
+  EXPECT_EQ(Screens().uiState, UIState::PAUSED);
+}
+
 }  // namespace
