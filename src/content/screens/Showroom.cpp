@@ -1,5 +1,7 @@
 #include "content/screens/Showroom.h"
 
+#include <cmath>
+
 #include "content/Layers.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/ui/Refresher.h"
@@ -24,8 +26,9 @@ constexpr float kFloor = -0.36f;
 constexpr float kPlinthRadius = 0.42f;
 /// The height of the baize on the plinth's top.
 constexpr float kBaize = kFloor + 0.085f;
-/// How far a weapon hangs above the baize, so that its turning never grazes it.
-constexpr float kClearance = 0.025f;
+/// How far a weapon hangs above the baize: the baize is flat, so this only keeps the two from flickering
+/// into each other, and the weapon is seen to lie on it.
+constexpr float kClearance = 0.004f;
 constexpr Color kMist = Rgb(0xe2d9a8);
 
 Atmosphere ShowroomAir() {
@@ -146,13 +149,19 @@ void AddRimLight(SceneObject& room) {
   light.cullingMask = MaskOf(kShowroomLayer);
 }
 
-/// Lowers a weapon to just above the baize. Its lowest point is the same whichever way the turntable faces.
+/// Lowers a weapon until the lowest of its parts over the plinth is just above the baize. A long stock or
+/// barrel reaches past the plinth's rim and may hang lower there, as a gun laid on a small table does; had
+/// its very end to clear the baize, the whole weapon would float above the plinth. The distance from the
+/// turntable's axis is the same whichever way it faces, and so is the part that rests.
 void RestOnPlinth(SceneObject& model) {
   SceneObject& shape = model.Child(0);
-  float lowest = 0;
+  float lowest = INFINITY;
   for (const Vertex& vertex : shape.Get<Renderer>()->mesh->vertices) {
-    lowest = std::min(lowest, shape.LocalPose().Apply(vertex.position).y);
+    const Vec3 point = shape.LocalPose().Apply(vertex.position);
+    if (std::hypot(point.x, point.z) <= kPlinthRadius) lowest = std::min(lowest, point.y);
   }
+  // Nothing over the plinth at all: keep the model where it was built.
+  if (!std::isfinite(lowest)) lowest = 0;
   model.SetLocalPosition(kUp * (kBaize + kClearance - lowest));
 }
 
