@@ -103,13 +103,25 @@ struct Fact {
   Text& value;
 };
 
-Fact AddFact(SceneObject& card, float top, Icon icon, Color color, std::string caption) {
+/// A fact's well holds its caption over one line of value; the weapon's holds two, for the names of the
+/// weapons that a level takes, which would otherwise shrink past reading.
+constexpr float kFactHeight = 68;
+constexpr float kTwoLineFactHeight = 80;
+constexpr float kFactGap = 6;
+constexpr float kCaptionRoom = 34;
+
+Fact AddFact(SceneObject& card, float top, Icon icon, Color color, std::string caption,
+             float height = kFactHeight) {
   SceneObject& well =
-      AddPanel(card, caption, {kTopRight, {-theme::kMargin, -top}, {272, 68}}, PanelStyle::Well);
+      AddPanel(card, caption, {kTopRight, {-theme::kMargin, -top}, {272, height}}, PanelStyle::Well);
   AddIcon(well, icon, {kMidLeft, {14, 0}, {40, 40}}, color);
+  Text& value = AddLabel(well, "", {kBottomLeft, {68, 6}, {190, height - kCaptionRoom}}, theme::kNumber,
+                         TextAlign::Left);
+  value.style.wrap = true;
+  value.style.lineSpacing = 1.1f;
   return {
       AddLabel(well, std::move(caption), {kTopLeft, {68, -8}, {190, 20}}, theme::kCaption, TextAlign::Left),
-      AddLabel(well, "", {kBottomLeft, {68, 6}, {190, 34}}, theme::kNumber, TextAlign::Left)};
+      value};
 }
 
 /// The weapon that Start would take, or else the ones that the level takes.
@@ -154,14 +166,17 @@ void AddInfoPanel(SceneObject& screen, LevelSelectionUI& selection) {
   Text& title = *card.GetInChildren<Text>();
   constexpr float kTopRow = theme::kPopupHeader + 22;
 
+  constexpr float kFactsHeight = 2 * (kFactHeight + kFactGap) + kTwoLineFactHeight;
   SceneObject& frame =
-      AddPanel(card, "Frame", {kTopLeft, {theme::kMargin, -kTopRow}, {316, 224}}, PanelStyle::Well);
+      AddPanel(card, "Frame", {kTopLeft, {theme::kMargin, -kTopRow}, {316, kFactsHeight}}, PanelStyle::Well);
   Image& picture = AddImage(frame, "Picture", {kTop, {0, -8}, {300, 164}}, {});
   picture.preserveAspect = false;
   Text& shots = AddLabel(frame, "", {kBottom, {0, 10}, {296, 32}}, {Font::Bold, 20, theme::kCream});
   selection.timeText = AddFact(card, kTopRow, Icon::Clock, theme::kSky, "TIME").value;
-  selection.rewardText = AddFact(card, kTopRow + 78, Icon::Coin, kWhite, "REWARD").value;
-  const Fact weapon = AddFact(card, kTopRow + 156, Icon::Crosshair, theme::kLeaf, "WEAPON");
+  constexpr float kPitch = kFactHeight + kFactGap;
+  selection.rewardText = AddFact(card, kTopRow + kPitch, Icon::Coin, kWhite, "REWARD").value;
+  const Fact weapon =
+      AddFact(card, kTopRow + 2 * kPitch, Icon::Crosshair, theme::kLeaf, "WEAPON", kTwoLineFactHeight);
 
   SceneObject& warning = AddNote(card, Icon::Warning, theme::kAmber, "Careful: these animals may attack!");
   SceneObject& allClear = AddNote(card, Icon::Info, theme::kSage, "These animals will not fight back.");

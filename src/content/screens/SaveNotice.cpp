@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/application/Application.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Typesetting.h"
+#include "platform/ui/UiRect.h"
 
 namespace content {
 namespace {
@@ -18,10 +21,12 @@ using Korvel::UIState;
 
 /// Over every screen and card of the game, under the services' own.
 constexpr int kNoticeOrder = 50;
-/// The screens keep a margin clear at their head, and the notice stays within it.
+/// The screens keep a margin clear at their head. The notice keeps within it as far as it can, but it must
+/// be read, so it takes more lines below it rather than smaller letters.
 constexpr float kStripHeight = theme::kMargin - 2;
 constexpr float kTextInset = 12;
-constexpr theme::Type kNoticeType{Font::Bold, 16, theme::kAmber};
+constexpr float kLineInset = 6;
+constexpr theme::Type kNoticeType{Font::Bold, theme::kBody.size, theme::kAmber};
 
 /// The hunt has the screen to itself; the notice waits for the level's end.
 bool IsHunting() {
@@ -50,8 +55,9 @@ void AddSaveNotice(SceneObject& root) {
   canvas.raycaster = false;
   SceneObject& strip =
       AddPanel(canvas.Object(), "Notice", {kTop, {0, 0}, {0, kStripHeight}}, PanelStyle::Glass);
-  Text& words = AddLabel(strip, "", {kCentre, {0, 0}, {Canvas::kDesignSize.x - 2 * kTextInset, kStripHeight}},
-                         kNoticeType);
+  Text& words =
+      AddLabel(strip, "", {kCentre, {0, 0}, {Canvas::kDesignSize.x - 2 * kTextInset, 0}}, kNoticeType);
+  words.style.wrap = true;
 
   auto hasHunted = std::make_shared<bool>(false);
   canvas.Object().Add<Refresher>([&strip, &words, hasHunted] {
@@ -60,7 +66,15 @@ void AddSaveNotice(SceneObject& root) {
     std::string said = WhatToSay(*hasHunted);
     strip.SetActive(!said.empty() && !hunting);
     // Set only when it changes, so that the text is not laid out again every frame.
-    if (!said.empty() && words.text != said) words.text = std::move(said);
+    if (said.empty() || words.text == said) return;
+    words.text = std::move(said);
+    const float width = words.Object().Get<UiRect>()->size.x;
+    const float height =
+        std::max(kStripHeight, Typesetting::HeightAt(words.text, words.style, width) + 2 * kLineInset);
+    auto& rect = *strip.Get<UiRect>();
+    rect.size.y = height;
+    strip.SetLocalPosition({0, -height / 2, 0});
+    rect.Layout();
   });
 }
 

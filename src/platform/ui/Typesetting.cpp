@@ -97,16 +97,20 @@ struct Block {
   float size = 0;
 };
 
+/// In sizes.
+float HeightOf(const Ruler& ruler, size_t lines, const TextStyle& style) {
+  return (static_cast<float>(lines) - 1) * style.lineSpacing + ruler.fonts.CapitalHeight(style.font);
+}
+
 /// The lines at the largest size, up to the style's, at which they fit into `room`.
 Block Fit(const Ruler& ruler, std::u32string_view text, const TextStyle& style, Vec2 room) {
   for (float size = style.size;; size *= kShrinkStep) {
     const float limit = style.wrap ? room.x / size : INFINITY;
     const bool evenly = style.wrap && style.align == TextAlign::Centre;
     const auto lines = evenly ? ruler.BreakEvenly(text, limit) : ruler.Break(text, limit);
-    const float height = (lines.size() - 1) * style.lineSpacing + ruler.fonts.CapitalHeight(style.font);
-    const bool fits = height * size <= room.y && std::ranges::all_of(lines, [&](auto line) {
-                        return ruler.Width(line) * size <= room.x;
-                      });
+    const bool fits =
+        HeightOf(ruler, lines.size(), style) * size <= room.y &&
+        std::ranges::all_of(lines, [&](auto line) { return ruler.Width(line) * size <= room.x; });
     if (fits || size <= style.size * kSmallestFit) return {lines, size};
   }
 }
@@ -118,6 +122,16 @@ float Fraction(Align align) {
 }
 
 }  // namespace
+
+float Typesetting::HeightAt(std::string_view text, const TextStyle& style, float width) {
+  FontBackend* fonts = Backend<FontBackend>::Find();
+  if (!fonts || style.size <= 0) return 0;
+  const Ruler ruler{*fonts, style.font};
+  // Breaking evenly gives as many lines as breaking as late as possible.
+  const std::u32string characters = DecodeUtf8(text);
+  const auto lines = ruler.Break(characters, width / style.size);
+  return HeightOf(ruler, lines.size(), style) * style.size;
+}
 
 Typesetting::Typesetting(std::string_view text, const TextStyle& style, const Rect& area) {
   FontBackend* fonts = Backend<FontBackend>::Find();

@@ -10,6 +10,10 @@ class Typesetting {
  public:
   Typesetting(std::string_view text, const TextStyle& style, const Rect& area);
 
+  /// How tall `text` is, in design units, when set at the style's own size and broken into lines no
+  /// wider than `width`: for an element that grows to hold its text rather than shrink it.
+  static float HeightAt(std::string_view text, const TextStyle& style, float width);
+
   void Draw(UiBrush& brush, Color color, Color outlineColor) const;
 
  private:
