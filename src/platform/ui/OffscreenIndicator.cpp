@@ -12,16 +12,15 @@
 namespace {
 
 constexpr Vec2 kLabelHalfSize{25, 9};
-/// What the figures and their outline cover, round the middle of a label: a little more than the box they
-/// are set in.
+/// What the figures and their outline cover, round the middle of a label of the narrowest width: a little
+/// more than the box they are set in.
 constexpr Vec2 kLabelFootprint{26, 12};
 /// A marker whose point is nearer the rim of a lens than this is taken for out of view, in design units.
 constexpr float kLensInset = 10;
 /// The middle of an arrow stands in from the rim by this much, so that the whole arrow is on the glass.
 constexpr float kRimInset = 26;
-/// A label that lands on another is moved clear by its own height, at most this many times.
-constexpr int kMostNudges = 4;
-constexpr float kNudgeGap = 3;
+/// Between a marker and a label set beside it, in design units.
+constexpr float kSideGap = 3;
 
 /// The way from the middle of the screen toward a point that is out of view.
 Vec2 Bearing(const SceneObject& camera, Vec3 point) {
@@ -80,10 +79,20 @@ std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   return marks;
 }
 
-Vec2 OffscreenIndicator::LabelOffset(const Mark& mark) const {
+Vec2 OffscreenIndicator::LabelHalfSize(const Placed& placed) const {
+  // A longer label, one that counts a herd, grows sideways.
+  const float width = Typesetting::Width(placed.LabelText(), distanceStyle);
+  return {std::max(kLabelHalfSize.x, width / 2), kLabelHalfSize.y};
+}
+
+Vec2 OffscreenIndicator::LabelOffset(const Mark& mark, float halfWidth) const {
   const float half = markSize / 2;
+  const float wider = halfWidth - kLabelHalfSize.x;
   // A distance goes over its marker, or on an arrow's inner side.
-  if (!mark.inView) return WayOf(mark.angle) * markSize * Vec2(-1.3f, -1);
+  if (!mark.inView) {
+    const Vec2 way = WayOf(mark.angle);
+    return way * markSize * Vec2(-1.3f, -1) - Vec2(way.x * wider, 0);
+  }
   const Vec2 over{0, markSize + kLabelHalfSize.y * 0.7f};
   if (!lens) return over;
   // Near the top of the lens it goes beside the marker, on the side toward the middle.
@@ -91,27 +100,46 @@ Vec2 OffscreenIndicator::LabelOffset(const Mark& mark) const {
   const Vec2 top = mark.position + (over + Vec2(0, kLabelFootprint.y)) * scale;
   if (IsInCircle(top, *lens, 0)) return over;
   const float side = mark.position.x > lens->centre.x ? -1.0f : 1.0f;
-  return {side * (half + kLabelHalfSize.x + kNudgeGap), half};
+  return {side * (half + halfWidth + kSideGap), half};
+}
+
+void OffscreenIndicator::Place(Placed& placed) const {
+  const float scale = Canvas::ScaleFactor();
+  const Mark& mark = placed.mark;
+  const Vec2 labelHalf = LabelHalfSize(placed);
+  placed.label = mark.position + LabelOffset(mark, labelHalf.x) * scale;
+  const Vec2 half = (labelHalf + kLabelFootprint - kLabelHalfSize) * scale;
+  placed.labelRoom = {placed.label - half, placed.label + half};
+  // A marker stands on its point; an arrow turns about its middle, and covers the most across its corners.
+  const float markHalf = markSize / 2 * scale;
+  if (mark.inView) {
+    placed.pointerRoom = {mark.position - Vec2(markHalf, 0), mark.position + Vec2(markHalf, 2 * markHalf)};
+  } else {
+    const Vec2 way = WayOf(mark.angle);
+    const float reach = markHalf * (std::abs(way.x) + std::abs(way.y));
+    placed.pointerRoom = {mark.position - reach, mark.position + reach};
+  }
 }
 
 std::vector<OffscreenIndicator::Placed> OffscreenIndicator::Layout() const {
-  const float scale = Canvas::ScaleFactor();
   std::vector<Placed> placed;
-  for (const Mark& mark : Marks()) placed.push_back({mark, std::nullopt});
+  for (const Mark& mark : Marks()) placed.push_back({mark});
   std::ranges::stable_sort(placed, {}, [](const Placed& one) { return one.mark.distance; });
+  for (Placed& one : placed) Place(one);
 
-  // The nearest are placed first and keep their places; a farther one's figures move clear of theirs.
-  std::vector<Rect> labelled;
-  for (Placed& one : placed) {
-    const Vec2 offset = LabelOffset(one.mark);
-    const Vec2 nudge = one.mark.inView ? Vec2(0, 1) : -WayOf(one.mark.angle);
-    for (int tries = 0; tries <= kMostNudges && !one.label; ++tries) {
-      const float step = (2 * kLabelFootprint.y + kNudgeGap) * static_cast<float>(tries);
-      const Vec2 middle = one.mark.position + (offset + nudge * step) * scale;
-      const Rect room = LabelRoom(middle);
-      if (std::ranges::any_of(labelled, [&](const Rect& other) { return other.Overlaps(room); })) continue;
-      labelled.push_back(room);
-      one.label = middle;
+  // Nearest first: where two marks would touch, the nearer takes the farther in. Its label grows with the
+  // count, and may then touch another, so the search starts again until no two touch.
+  for (bool folding = true; folding;) {
+    folding = false;
+    for (size_t near = 0; near < placed.size() && !folding; ++near) {
+      for (size_t far = near + 1; far < placed.size(); ++far) {
+        if (!placed[near].Collides(placed[far])) continue;
+        placed[near].folded += placed[far].folded + 1;
+        placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(far));
+        Place(placed[near]);
+        folding = true;
+        break;
+      }
     }
   }
   // The farthest are drawn first, so that a nearer animal's mark is never under another's.
@@ -119,23 +147,31 @@ std::vector<OffscreenIndicator::Placed> OffscreenIndicator::Layout() const {
   return placed;
 }
 
-Rect OffscreenIndicator::LabelRoom(Vec2 middle) {
-  const Vec2 half = kLabelFootprint * Canvas::ScaleFactor();
-  return {middle - half, middle + half};
+std::string OffscreenIndicator::Placed::LabelText() const {
+  const std::string distance = fmt::format("{:.0f} m", mark.distance);
+  return folded > 0 ? fmt::format("{} +{}", distance, folded) : distance;
+}
+
+bool OffscreenIndicator::Placed::Collides(const Placed& other) const {
+  for (const Rect& mine : {labelRoom, pointerRoom}) {
+    if (mine.Overlaps(other.labelRoom) || mine.Overlaps(other.pointerRoom)) return true;
+  }
+  return false;
 }
 
 void OffscreenIndicator::Draw(UiBrush& brush, const Rect&) {
   const float scale = Canvas::ScaleFactor();
   const float half = markSize / 2;
-  for (const auto& [mark, label] : Layout()) {
+  for (const Placed& placed : Layout()) {
+    const Mark& mark = placed.mark;
     const Vec2 way = WayOf(mark.angle);
     // A marker stands on its point; an arrow is centred on its own.
     const Vec2 centre = mark.inView ? Vec2(0, half) : Vec2(0);
     brush.SetFrame({mark.position, way * scale, Vec2(-way.y, way.x) * scale});
     brush.Fill({centre - half, centre + half}, DrawnColor(), (mark.inView ? marker : arrow).texture);
-    if (!label) continue;
-    brush.SetFrame({*label, {scale, 0}, {0, scale}});
-    Typesetting(fmt::format("{:.0f} m", mark.distance), distanceStyle, {-kLabelHalfSize, kLabelHalfSize})
+    brush.SetFrame({placed.label, {scale, 0}, {0, scale}});
+    const Vec2 room = LabelHalfSize(placed);
+    Typesetting(placed.LabelText(), distanceStyle, {-room, room})
         .Draw(brush, kWhite, WithAlpha(kBlack, 0.75f));
   }
 }

@@ -4,10 +4,14 @@
 // The picture is the whole screen, or, while a scope is up, the round of its lens: there the marks keep to
 // the glass, and an animal beyond it gets an arrow on the rim, never a mark on the black around it.
 //
+// A herd's marks would cover one another, and no one could tell which distance was whose. Where two would
+// touch, only the nearer animal's is drawn, and its label tells how many more stand there: "40 m +3".
+//
 // It draws in screen space, wherever under a canvas its object is, and needs no `UiRect`.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Sprite.h"
@@ -43,22 +47,34 @@ class OffscreenIndicator : public Graphic {
   std::optional<Lens> lens;
   TextStyle distanceStyle;
 
-  /// A mark and the middle of its distance, if there was room for it, in pixels.
+  /// A mark as it is drawn. Marks that would land on a nearer one's are not drawn, but folded into it, and
+  /// its label counts them.
   struct Placed {
     Mark mark;
-    std::optional<Vec2> label;
+    int folded = 0;
+    /// The middle of its distance, in pixels.
+    Vec2 label{0, 0};
+    /// What its label and its pointer cover, in pixels.
+    Rect labelRoom;
+    Rect pointerRoom;
+
+    /// The distance, and how many more animals stand there.
+    std::string LabelText() const;
+    bool Collides(const Placed& other) const;
   };
 
   /// One for each target, as things stand now. None without a main camera.
   std::vector<Mark> Marks() const;
-  /// The marks in the order they are drawn, each with its distance set clear of the nearer ones'.
+  /// The marks in the order they are drawn, none on another.
   std::vector<Placed> Layout() const;
-  /// What a distance with that middle covers, in pixels.
-  static Rect LabelRoom(Vec2 middle);
 
   void Draw(UiBrush& brush, const Rect& area) override;
 
  private:
-  /// The middle of a mark's distance, in design units from its position.
-  Vec2 LabelOffset(const Mark& mark) const;
+  /// Half the box that its distance is set in, in design units.
+  Vec2 LabelHalfSize(const Placed& placed) const;
+  /// The middle of a mark's distance, in design units from its position, for a label that wide.
+  Vec2 LabelOffset(const Mark& mark, float halfWidth) const;
+  /// Sets the label and the rooms of one that stands where its mark is.
+  void Place(Placed& placed) const;
 };

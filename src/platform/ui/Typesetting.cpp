@@ -171,6 +171,12 @@ Typesetting::Typesetting(std::string_view text, const TextStyle& style, const Re
   }
 }
 
+float Typesetting::Width(std::string_view text, const TextStyle& style) {
+  FontBackend* fonts = Backend<FontBackend>::Find();
+  if (!fonts) return 0;
+  return Ruler{*fonts, style.font}.Width(DecodeUtf8(text)) * style.size;
+}
+
 void Typesetting::Draw(UiBrush& brush, Color color, Color outlineColor) const {
   outlineColor.a *= color.a;
   for (const Glyph& glyph : outlines_) brush.Fill(glyph.box, outlineColor, glyph.page, glyph.part);

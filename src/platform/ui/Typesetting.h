@@ -16,6 +16,9 @@ class Typesetting {
 
   void Draw(UiBrush& brush, Color color, Color outlineColor) const;
 
+  /// How wide the text is on one line at the style's own size, in design units; 0 where no font can be had.
+  static float Width(std::string_view text, const TextStyle& style);
+
  private:
   /// Their boxes are in the element's own frame.
   std::vector<Glyph> outlines_;

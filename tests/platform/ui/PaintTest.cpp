@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "platform/rendering/Camera.h"
@@ -11,6 +14,9 @@
 #include "tests/platform/ui/UiTest.h"
 
 namespace {
+
+/// How near a label comes to its own pointer, at most, in pixels.
+constexpr float kTouching = 4;
 
 class PaintTest : public UiTest {
  protected:
@@ -234,24 +240,67 @@ TEST_F(PaintTest, ThroughALensMarksKeepToTheGlassAndPointToTheRestFromItsRim) {
   EXPECT_LT(glm::distance(indicator.Marks().at(0).position, Vec2(640, 385)), 0.5f);
 }
 
-TEST_F(PaintTest, InAHerdEveryDistanceFindsRoomAndTheNearestKeepsItsPlace) {
+TEST_F(PaintTest, AHerdAtOneSpotShowsTheNearestMarkAndCountsTheRest) {
   auto& indicator = AddIndicator();
-  for (const Vec3 at : {Vec3(0.4f, 0, 52), Vec3(0, 0, 50), Vec3(-0.3f, 0.2f, 51)})
-    AddDeer().Object().SetPosition(at);
-  const std::vector<OffscreenIndicator::Placed> placed = indicator.Layout();
-  ASSERT_EQ(placed.size(), 3u);
-  for (size_t i = 0; i < placed.size(); ++i) {
-    ASSERT_TRUE(placed[i].label) << i;
-    for (size_t j = 0; j < i; ++j) {
-      EXPECT_FALSE(OffscreenIndicator::LabelRoom(*placed[i].label)
-                       .Overlaps(OffscreenIndicator::LabelRoom(*placed[j].label)))
-          << i << " and " << j;
+  constexpr int kHerd = 12;
+  std::vector<IndicatorTarget*> herd;
+  for (int i = 0; i < kHerd; ++i) herd.push_back(&AddDeer());
+
+  // In plain view, through the glass, and behind the player, where they get arrows at the edge or the rim.
+  const struct {
+    bool lens;
+    Vec3 at;
+    bool inView;
+  } cases[] = {
+      {false, {0, 0, 50}, true},
+      {true, {0, 0, 50}, true},
+      {false, {-5, 0, -50}, false},
+      {true, {-5, 0, -50}, false},
+  };
+  for (const auto& [lens, at, inView] : cases) {
+    const std::string where = fmt::format("{} at {} {}", lens ? "through the glass" : "plain", at.x, at.z);
+    indicator.lens = lens ? std::optional(OffscreenIndicator::Lens{kMiddle, 200}) : std::nullopt;
+    // A little apart, to either side.
+    float nearest = INFINITY;
+    for (int i = 0; i < kHerd; ++i) {
+      const float apart = 0.15f * static_cast<float>(i);
+      const Vec3 spot = at + Vec3(i % 2 ? apart : -apart, 0.1f * static_cast<float>(i % 3), apart);
+      herd[i]->Object().SetPosition(spot);
+      nearest = std::min(nearest, Length(spot));
+    }
+    const std::vector<OffscreenIndicator::Placed> placed = indicator.Layout();
+    ASSERT_EQ(placed.size(), 1u) << where;
+    const OffscreenIndicator::Placed& shown = placed.front();
+    EXPECT_EQ(shown.mark.inView, inView) << where;
+    EXPECT_EQ(shown.LabelText(), fmt::format("{:.0f} m +{}", nearest, kHerd - 1)) << where;
+    EXPECT_TRUE(shown.labelRoom.Grown(kTouching).Overlaps(shown.pointerRoom)) << where << ": off its pointer";
+    if (lens) {
+      EXPECT_LE(glm::distance(shown.label, kMiddle), 200.0f) << where << ": off the glass";
     }
   }
-  // Drawn last, so on top, and right over its marker.
-  EXPECT_FLOAT_EQ(placed.back().mark.distance, 50);
-  EXPECT_NEAR(placed.back().label->x, kMiddle.x, 0.01f);
-  EXPECT_LT(placed.back().label->y - kMiddle.y, indicator.markSize + 10);
+}
+
+TEST_F(PaintTest, MarksThatStandApartKeepTheirOwnLabelsAndNeverTouch) {
+  auto& indicator = AddIndicator();
+  // Two pairs that touch and one deer on its own; the farther of each pair folds into the nearer.
+  const Vec3 herd[] = {{-10, 0, 50}, {-10.4f, 0.3f, 52}, {10, 0, 46}, {10.5f, 0, 47}, {0, 8, 40}};
+  for (const Vec3 at : herd) AddDeer().Object().SetPosition(at);
+  const std::vector<OffscreenIndicator::Placed> placed = indicator.Layout();
+  ASSERT_EQ(placed.size(), 3u);
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    labels.push_back(placed[i].LabelText());
+    EXPECT_TRUE(placed[i].labelRoom.Grown(kTouching).Overlaps(placed[i].pointerRoom)) << labels.back();
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(placed[i].Collides(placed[j])) << labels[i] << ", " << labels[j];
+  }
+  EXPECT_THAT(labels, testing::UnorderedElementsAre("51 m +1", "47 m +1", "41 m"));
+  // The one on its own is drawn right over its marker, as a single animal's is.
+  const auto alone = std::ranges::find(placed, 0, &OffscreenIndicator::Placed::folded);
+  ASSERT_NE(alone, placed.end());
+  EXPECT_NEAR(alone->label.x, alone->mark.position.x, 0.01f);
+  EXPECT_GT(alone->label.y, alone->mark.position.y);
+  EXPECT_LT(alone->label.y - alone->mark.position.y, indicator.markSize + 10);
 }
 
 }  // namespace
