@@ -29,6 +29,15 @@ constexpr float kEdge = 130;
 /// Where the bow puts the second deer: well in view, but nearer the edge than the scope's dial reaches.
 constexpr float kBesideTheDial = 190;
 constexpr int kTurnsToPlace = 3;
+/// A night level whose herd stands close together, on a tall screen where the glass is at its smallest.
+constexpr int kCrowdedLevel = 119;
+constexpr Vec2 kTallScreen{1280, 1024};
+/// Long enough for the whole herd to come in.
+constexpr float kHerdArrives = 9;
+/// Turns, in degrees, that put the herd on the glass and then just off it.
+constexpr float kHerdTurns[] = {0, 14};
+/// How near a label comes to its own pointer, at most, in pixels.
+constexpr float kTouching = 4;
 
 /// The top of an animal as the camera draws it: the highest of its skin's vertices in their present pose, and
 /// of the headgear it wears.
@@ -107,6 +116,13 @@ class ScopeMarksTest : public GameTest {
     }
     EXPECT_GT(marked, 0) << moment;
   }
+
+  /// The middle of the animals, a little up from their feet.
+  static Vec3 HerdMiddle() {
+    Vec3 sum = kZero;
+    for (const auto& animal : Hub().spawnedEnemies) sum += animal->Position();
+    return sum / static_cast<float>(Hub().spawnedEnemies.size()) + kUp;
+  }
 };
 
 TEST_F(ScopeMarksTest, ThroughTheScopeEachMarkStandsOnItsAnimalAtEverySizeAndZoom) {
@@ -159,6 +175,41 @@ TEST_F(ScopeMarksTest, WithASightRaisedAnimalsInPlainViewKeepTheirMarks) {
       Run(0.5f);
     }
   }
+}
+
+TEST_F(ScopeMarksTest, AHerdThroughTheScopeShowsEachDistanceOnItsOwnPointerAndCountsTheRest) {
+  Launch();
+  Screen::Resize(kTallScreen);
+  EnterLevel(kCrowdedLevel);
+  Run(kHerdArrives);
+  Hands::Hold(Key::MouseRight, true);
+  Run(1.5f);
+  for (const float turn : kHerdTurns) {
+    const std::string moment = fmt::format("turned {} degrees from the herd", turn);
+    AimAt(HerdMiddle());
+    Hub().playerController->Object().Get<playerrotate>()->rotationX += turn;
+    Frames(2);
+    ASSERT_TRUE(content::ScopeGlass()) << moment;
+    const auto indicator = Scenes::FindFirst<OffscreenIndicator>();
+    const std::vector<OffscreenIndicator::Placed> placed = indicator->Layout();
+    int shown = 0;
+    int folded = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const std::string label = placed[i].LabelText();
+      shown += placed[i].folded + 1;
+      folded += placed[i].folded;
+      EXPECT_TRUE(placed[i].labelRoom.Grown(kTouching).Overlaps(placed[i].pointerRoom))
+          << moment << ", " << label;
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(placed[i].labelRoom.Overlaps(placed[j].labelRoom)) << moment << ", " << label;
+        EXPECT_FALSE(placed[i].pointerRoom.Overlaps(placed[j].pointerRoom)) << moment << ", " << label;
+      }
+    }
+    EXPECT_EQ(shown, static_cast<int>(indicator->Marks().size()))
+        << moment << ": every animal is counted once";
+    EXPECT_GT(folded, 0) << moment << ": the herd stands close enough to crowd its marks";
+  }
+  Hands::Hold(Key::MouseRight, false);
 }
 
 }  // namespace
