@@ -7,7 +7,8 @@ PLAY_PACKAGES=(
   libfreetype-dev libfontconfig-dev libstb-dev libcurl4-openssl-dev libcli11-dev
   fonts-league-spartan fonts-roboto-unhinted
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+# The fonts are for the message box of a game that cannot start, drawn under Xvfb; x11-utils finds it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xfonts-base x11-utils)
 CI_PACKAGES=(clang-format-14 clang-tidy-14)
 
 # Installs those of the named packages that are missing. On a system without apt it can only list them;
