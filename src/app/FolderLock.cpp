@@ -9,13 +9,22 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "backends/local/LocalServices.h"
 #include "platform/application/Files.h"
+#include "platform/prefs/SaveFile.h"
 
 namespace {
 
 std::runtime_error Unusable(const std::filesystem::path& folder, int why) {
   return std::runtime_error(
       fmt::format("The folder for the saves, {}, cannot be used: {}.", folder.string(), std::strerror(why)));
+}
+
+/// What the game replaces whole in the data folder, and so may have left a temporary of.
+std::vector<std::string> WrittenWhole() {
+  std::vector<std::string> names = local::RecordFiles();
+  names.insert(names.end(), {SaveFile::kName, SaveFile::kCopyName});
+  return names;
 }
 
 }  // namespace
@@ -34,7 +43,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (folder_ < 0) throw Unusable(folder, errno);
   if (flock(folder_, LOCK_EX | LOCK_NB) == 0) {
     // The folder is ours alone now, so any temporary file in it was left by a game that was killed.
-    Files::RemoveLeftoverTemporaries(folder);
+    Files::RemoveLeftoverTemporaries(folder, WrittenWhole());
     return;
   }
   const int why = errno;

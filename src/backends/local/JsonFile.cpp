@@ -59,9 +59,12 @@ std::optional<Json> ReadJsonFile(std::string_view name) {
 bool WriteJsonFile(std::string_view name, const Json& object) {
   const auto path = Application::DataFolder() / name;
   const std::string text = object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  auto error = Files::Write(path, text);
-  if (error && Prefs::MadeRoom(error)) error = Files::Write(path, text);
-  if (error) Log::Error("{} could not be written: {}", path.string(), error.message());
+  auto error = Files::WriteReadable(path, text);
+  if (error && Prefs::MadeRoom(error)) error = Files::WriteReadable(path, text);
+  if (error) {
+    Log::Error("{} could not be written: {}", path.string(), error.message());
+    Prefs::CountFailedSave();
+  }
   return !error;
 }
 

@@ -9,6 +9,7 @@
 #include "backends/local/JsonFile.h"
 #include "platform/application/Application.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 
 namespace local {
 
@@ -19,7 +20,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kRecordFile = "games-service.json";
 constexpr size_t kScoresKept = 7;
 
 /// A whole number, held within the 64-bit range; nothing for anything else.
@@ -134,6 +134,7 @@ bool LocalGamesService::Commit(Record changed) {
     if (const auto aside = SetDamagedAside(); aside.error) {
       Log::Error("{} could not be written, as its damaged copy cannot be set aside ({}).", kRecordFile,
                  aside.error.message());
+      Prefs::CountFailedSave();
       return false;
     }
   }

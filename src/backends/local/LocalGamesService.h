@@ -13,6 +13,8 @@ namespace local {
 
 class LocalGamesService : public GamesService {
  public:
+  static constexpr const char* kRecordFile = "games-service.json";
+
   struct Score {
     int64_t value = 0;
     std::string time;

@@ -15,7 +15,6 @@ namespace {
 
 using Values = RemoteConfig::Values;
 
-constexpr const char* kActiveFile = "remote-config-active.json";
 constexpr float kSecondsBetweenLooks = 5;
 
 std::optional<Values> ReadValues(std::string_view file) {

@@ -14,6 +14,8 @@ namespace local {
 class LocalRemoteConfig : public RemoteConfig {
  public:
   static constexpr const char* kServerFile = "remote-config.json";
+  /// The values last activated, which hold until the next activation, across runs too.
+  static constexpr const char* kActiveFile = "remote-config-active.json";
 
   LocalRemoteConfig();
 

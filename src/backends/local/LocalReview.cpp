@@ -10,16 +10,15 @@
 namespace local {
 namespace {
 
-constexpr const char* kReviewFile = "store-review.json";
 constexpr int kMostStars = 5;
 
 bool HasBeenAsked() {
-  const auto review = ReadJsonFile(kReviewFile);
+  const auto review = ReadJsonFile(LocalReview::kRecordFile);
   return review && review->contains("stars");
 }
 
 /// No stars stands for a card that was put away.
-void SaveStars(int stars) { WriteJsonFile(kReviewFile, {{"stars", stars}}); }
+void SaveStars(int stars) { WriteJsonFile(LocalReview::kRecordFile, {{"stars", stars}}); }
 
 void AddStars(SceneObject& body, const std::function<void()>& close) {
   constexpr float kPitch = 76;

@@ -7,6 +7,8 @@ namespace local {
 
 class LocalReview : public InAppReview {
  public:
+  static constexpr const char* kRecordFile = "store-review.json";
+
   std::shared_ptr<const ReviewOperation> RequestReviewFlow() override;
   std::shared_ptr<const ReviewOperation> LaunchReviewFlow(const ReviewOperation& request) override;
 };

@@ -30,4 +30,8 @@ void InstallServices() {
   Backend<GameAnalytics>::Install<LocalGameAnalytics>(analytics);
 }
 
+std::vector<std::string> RecordFiles() {
+  return {LocalGamesService::kRecordFile, LocalReview::kRecordFile, LocalRemoteConfig::kActiveFile};
+}
+
 }  // namespace local

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ui/Refresher.h"
 #include "content/ui/Widgets.h"
@@ -34,16 +35,27 @@ bool IsHunting() {
   return ui && ui->uiState == UIState::IN_GAME;
 }
 
+/// The save and its copy are set aside side by side; the folder is named once, so that the line still fits.
+std::string WhereKept(const std::vector<std::filesystem::path>& kept) {
+  if (kept.size() == 2 && kept[0].parent_path() == kept[1].parent_path()) {
+    return fmt::format("The old save and its copy are kept in {} as {} and {}.",
+                       kept[0].parent_path().string(), kept[0].filename().string(),
+                       kept[1].filename().string());
+  }
+  std::string paths;
+  for (const auto& path : kept) paths += (paths.empty() ? "" : " and ") + path.string();
+  return fmt::format("The old save is kept in {}.", paths);
+}
+
 std::string WhatToSay(bool hasHunted) {
   if (!Prefs::Trouble().empty()) {
     return fmt::format(
         "Progress is not being saved: {} cannot be written ({}). What you win now is lost when you quit.",
         Application::DataFolder().string(), Prefs::Trouble());
   }
-  if (Prefs::LostSave() && !hasHunted) {
-    return fmt::format(
-        "Your saved progress could not be read, so the game started afresh. The old save is kept in {}.",
-        Prefs::LostSave()->string());
+  if (!Prefs::LostSaves().empty() && !hasHunted) {
+    return "Your saved progress could not be read, so the game started afresh. " +
+           WhereKept(Prefs::LostSaves());
   }
   return {};
 }

@@ -56,9 +56,12 @@ int CreateTemporary(const std::filesystem::path& path, std::string& name) {
   return -1;
 }
 
-bool IsTemporaryName(const std::string& name) {
+/// Whether `name` is what `CreateTemporary` makes for one of `written`.
+bool IsTemporaryName(const std::string& name, const std::vector<std::string>& written) {
   const size_t mark = name.rfind(kTemporaryMark);
-  if (mark == std::string::npos || mark == 0) return false;
+  if (mark == std::string::npos || std::ranges::find(written, name.substr(0, mark)) == written.end()) {
+    return false;
+  }
   const std::string_view numbers = std::string_view(name).substr(mark + kTemporaryMark.size());
   const size_t dash = numbers.find('-');
   const auto allDigits = [](std::string_view text) {
@@ -99,13 +102,18 @@ std::error_code Write(const std::filesystem::path& path, std::string_view bytes)
   return error;
 }
 
-void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+std::error_code WriteReadable(const std::filesystem::path& path, std::string_view bytes) {
+  if (bytes.size() > kLargestRead) return std::make_error_code(std::errc::file_too_large);
+  return Write(path, bytes);
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   namespace fs = std::filesystem;
   std::error_code error;
   std::vector<fs::path> leftovers;
   // Not into the folders within: the data folder may be one that holds much else besides.
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (IsTemporaryName(entry->path().filename())) leftovers.push_back(entry->path());
+    if (IsTemporaryName(entry->path().filename(), names)) leftovers.push_back(entry->path());
   }
   for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }

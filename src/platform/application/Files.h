@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace Files {
 
@@ -23,9 +24,13 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t larges
 /// Replaces the file, making its folder if need be. Whatever happens meanwhile, the path afterwards
 /// holds the old bytes or the new ones, whole. Returns what went wrong, if anything.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
+/// As `Write`, for a record that the game reads back with `Read`: bytes that `Read` would refuse are not
+/// written at all, so that the next start never finds a record of ours too large to take.
+[[nodiscard]] std::error_code WriteReadable(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes the temporary files that writers killed before they could finish left in `folder`. Only for a
-/// folder that nothing else writes to meanwhile.
-void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+/// Removes the temporary files that were left in `folder` by writers of the files `names` killed before
+/// they could finish. Only for a folder that nothing else writes those files in meanwhile; whatever else
+/// is in it, however it is named, stays.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names);
 
 }  // namespace Files

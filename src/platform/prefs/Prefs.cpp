@@ -120,11 +120,12 @@ std::vector<std::string> Keys() {
 }
 
 const std::string& Trouble() { return store->trouble; }
-const std::optional<std::filesystem::path>& LostSave() {
-  static const std::optional<std::filesystem::path> kNone;
-  return store->file ? store->file->LostSave() : kNone;
+const std::vector<std::filesystem::path>& LostSaves() {
+  static const std::vector<std::filesystem::path> kNone;
+  return store->file ? store->file->LostSaves() : kNone;
 }
 int FailedSaves() { return failedSaves; }
+void CountFailedSave() { ++failedSaves; }
 void GiveWayWhenFull(std::function<bool()> makeRoom) { store->roomMakers.push_back(std::move(makeRoom)); }
 
 bool MadeRoom(std::error_code error) {

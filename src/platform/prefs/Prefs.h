@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,10 +28,14 @@ std::vector<std::string> Keys();
 /// Why progress is not reaching the disk: set when the folder cannot be written at start, or a save has
 /// failed, until a save succeeds. Empty while all is well.
 const std::string& Trouble();
-/// Where the old save lies, when it could not be read and the game started afresh.
-const std::optional<std::filesystem::path>& LostSave();
-/// Saves that have failed since the process began. The tools fail on any.
+/// Where the old save lies, and its copy if there was one, when neither could be read and the game
+/// started afresh. Empty otherwise.
+const std::vector<std::filesystem::path>& LostSaves();
+/// Saves that have failed since the process began, of the preferences and of the records kept beside them.
+/// The tools fail on any.
 int FailedSaves();
+/// For what keeps a record of its own in the data folder: one of its saves has failed.
+void CountFailedSave();
 
 /// Something that can give its disk space up to the save when the disk is full; it returns whether it did.
 void GiveWayWhenFull(std::function<bool()> makeRoom);

@@ -1,8 +1,8 @@
 #include "platform/prefs/SaveFile.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <utility>
 
 #include "platform/application/Files.h"
 #include "platform/core/Log.h"
@@ -28,44 +28,56 @@ std::optional<nlohmann::json> ReadValues(const fs::path& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& folder) : file_(folder / "prefs.json"), copy_(folder / "prefs.json.bak") {}
+SaveFile::SaveFile(const fs::path& folder) : file_(folder / kName), copy_(folder / kCopyName) {}
 
 nlohmann::json SaveFile::Load() {
-  if (auto values = ReadValues(file_)) return std::move(*values);
+  auto values = ReadValues(file_);
+  auto copied = ReadValues(copy_);
+  // The file and the copy are written alike, so a file that has no value in common with the copy is none
+  // that the game wrote: taking it for a fresh start would write over the copy at the next save.
+  const bool foreign =
+      values && copied && !copied->empty() &&
+      std::ranges::none_of(values->items(), [&](const auto& entry) { return copied->contains(entry.key()); });
+  if (values && !foreign) return std::move(*values);
 
   const bool hadFile = Exists(file_);
-  auto copied = ReadValues(copy_);
   if (hadFile) damaged_.push_back(file_);
   if (!copied && Exists(copy_)) damaged_.push_back(copy_);
   if (!copied && damaged_.empty()) return nlohmann::json::object();
 
   // Should this fail, saving tries it again first.
-  SetAsideResult firstPut;
-  SetDamagedAside(&firstPut);
-  const std::string fate = !hadFile ? "missing"
-                           : firstPut.error
+  const std::vector<fs::path> inTheWay = damaged_;
+  std::vector<SetAsideResult> put;
+  SetDamagedAside(&put);
+  const char* state = foreign ? "holds none of the saved values" : "is damaged";
+  const std::string fate = !hadFile ? "is missing"
+                           : put.front().error
                                ? fmt::format(
-                                     "damaged and could not be set aside ({}), so it stays where it "
+                                     "{} and could not be set aside ({}), so it stays where it "
                                      "is and is not written over",
-                                     firstPut.error.message())
-                               : fmt::format("damaged and is set aside as {}", firstPut.now.string());
-  Log::Warning("{} is {}; {}.", file_.string(), fate,
+                                     state, put.front().error.message())
+                               : fmt::format("{} and is set aside as {}", state, put.front().now.string());
+  Log::Warning("{} {}; {}.", file_.string(), fate,
                copied ? "the last good copy is used" : "there is no good copy, so the game starts afresh");
-  if (!copied) lostSave_ = firstPut.now;
+  if (!copied) {
+    // Those that were not reached are still where they were.
+    for (size_t i = 0; i < inTheWay.size(); ++i)
+      lostSaves_.push_back(i < put.size() ? put[i].now : inTheWay[i]);
+  }
   return copied.value_or(nlohmann::json::object());
 }
 
 std::error_code SaveFile::Save(const nlohmann::json& values) {
   if (const auto error = SetDamagedAside()) return error;
   const std::string text = values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-  if (const auto error = Files::Write(file_, text)) return error;
-  return Files::Write(copy_, text);
+  if (const auto error = Files::WriteReadable(file_, text)) return error;
+  return Files::WriteReadable(copy_, text);
 }
 
-std::error_code SaveFile::SetDamagedAside(SetAsideResult* firstPut) {
+std::error_code SaveFile::SetDamagedAside(std::vector<SetAsideResult>* put) {
   for (; !damaged_.empty(); damaged_.erase(damaged_.begin())) {
     const auto result = SetAside(damaged_.front());
-    if (firstPut) *std::exchange(firstPut, nullptr) = result;
+    if (put) put->push_back(result);
     if (result.error) return result.error;
   }
   return {};

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -14,21 +13,24 @@
 
 class SaveFile {
  public:
+  static constexpr const char* kName = "prefs.json";
+  static constexpr const char* kCopyName = "prefs.json.bak";
+
   explicit SaveFile(const std::filesystem::path& folder);
 
   /// The saved values: from the file, else from the copy, else none.
   nlohmann::json Load();
   [[nodiscard]] std::error_code Save(const nlohmann::json& values);
-  /// Where the old save lies when `Load` found nothing that it could read and started afresh.
-  const std::optional<std::filesystem::path>& LostSave() const { return lostSave_; }
+  /// Where the old save and its copy lie when `Load` found nothing that it could read and started afresh.
+  const std::vector<std::filesystem::path>& LostSaves() const { return lostSaves_; }
 
  private:
-  /// Stops at the first that cannot be moved. Tells where the first one went, if asked.
-  std::error_code SetDamagedAside(SetAsideResult* firstPut = nullptr);
+  /// Stops at the first that cannot be moved. Tells where each one tried went, if asked.
+  std::error_code SetDamagedAside(std::vector<SetAsideResult>* put = nullptr);
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
   /// Damaged files that are still in the way.
   std::vector<std::filesystem::path> damaged_;
-  std::optional<std::filesystem::path> lostSave_;
+  std::vector<std::filesystem::path> lostSaves_;
 };

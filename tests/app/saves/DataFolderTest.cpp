@@ -71,9 +71,18 @@ TEST_F(DataFolder, OnlyOneGameAtATimePlaysFromIt) {
 
 TEST_F(DataFolder, TheTemporariesOfAKilledGameAreClearedAwayAtTheStart) {
   TemporaryFolder folder;
-  const std::vector<std::string> kept = {"notes.txt", "notes.tmp", "prefs.json.tmp-1-x", ".tmp-1-2",
+  // The folder may be any of the player's, full of their own files.
+  const std::vector<std::string> kept = {"notes.txt",
+                                         "notes.tmp",
+                                         "notes.txt.tmp-2024-06",
+                                         "holiday.jpg.tmp-1-2",
+                                         "prefs.json.tmp-1-x",
+                                         "xprefs.json.tmp-1-2",
+                                         ".tmp-1-2",
                                          "cache/sharedimg.png.tmp-812-2"};
-  const std::vector<std::string> leftovers = {"prefs.json.tmp-812-0", "games-service.json.tmp-9-41"};
+  const std::vector<std::string> leftovers = {"prefs.json.tmp-812-0", "prefs.json.bak.tmp-812-1",
+                                              "games-service.json.tmp-9-41", "store-review.json.tmp-3-0",
+                                              "remote-config-active.json.tmp-77-12"};
   for (const auto& names : {kept, leftovers}) {
     for (const std::string& name : names) ASSERT_FALSE(Files::Write(folder.Path() / name, "bytes"));
   }

@@ -14,6 +14,7 @@
 #include "platform/services/InAppReview.h"
 #include "tests/support/Analytics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/SmallDisk.h"
 #include "tools/common/Hands.h"
 
@@ -212,6 +213,29 @@ TEST_F(LocalServicesTest, ADamagedGamesRecordIsSetAsideAndWhatCanBeReadIsKept) {
     ASSERT_TRUE(SignIn() && Report(3));
     EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), damaged ? std::optional(bytes) : std::nullopt);
   }
+}
+
+TEST_F(LocalServicesTest, AGamesRecordThatCannotBeWrittenCountsAsAFailedSave) {
+  const auto file = folder.Path() / "games-service.json";
+  ASSERT_FALSE(Files::Write(file, "{"));
+  Stop();
+  ReadOnlyFolder readOnly(folder.Path());
+  if (!readOnly) GTEST_SKIP() << "This machine does not let the test make a folder read-only.";
+  Restart();
+  const int failedBefore = Prefs::FailedSaves();
+  ASSERT_TRUE(SignIn());
+  EXPECT_FALSE(Report(3));
+  EXPECT_EQ(Prefs::FailedSaves(), failedBefore + 1);
+
+  readOnly.Undo();
+  EXPECT_TRUE(Report(4));
+  EXPECT_EQ(Prefs::FailedSaves(), failedBefore + 1);
+
+  // With the damaged record out of the way, it is the write itself that fails.
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "in the way");
+  EXPECT_FALSE(Report(5));
+  EXPECT_EQ(Prefs::FailedSaves(), failedBefore + 2);
 }
 
 TEST_F(LocalServicesTest, OnAFullDiskTheAnalyticsGiveWayToTheSave) {

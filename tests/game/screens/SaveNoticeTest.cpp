@@ -38,4 +38,14 @@ TEST_F(SaveNoticeTest, ASaveThatCannotBeReadIsToldAtStartWithWhereItIsKept) {
   EXPECT_FALSE(Sees(kNotRead));
 }
 
+TEST_F(SaveNoticeTest, WhenTheCopyCannotBeReadEitherBothAreNamed) {
+  ASSERT_FALSE(Files::Write(settings.dataFolder / "prefs.json", "{\"TOTALCOINS\": 9"));
+  ASSERT_FALSE(Files::Write(settings.dataFolder / "prefs.json.bak", "{\"TOTALCOINS\": 8"));
+  Restart();
+  Launch(true);
+  EXPECT_TRUE(Sees(kNotRead));
+  EXPECT_TRUE(Sees("The old save and its copy are kept in " + settings.dataFolder.string() +
+                   " as prefs.json.damaged-1 and prefs.json.bak.damaged-1."));
+}
+
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(Saves, ValuesOutliveTheRunAndAnyOtherTypeReadsAsTheDefault) {
 
 TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   int round = 0;
-  for (const char* damage : {"", "{\"coins\": 12", "\x01\xfe garbage", "[1, 2]"}) {
+  // The last two are whole, but hold nothing of what the game saved.
+  for (const char* damage : {"", "{\"coins\": 12", "\x01\xfe garbage", "[1, 2]", "{\"a\": 1}", "{}"}) {
     SaveCoins(++round);
     ASSERT_FALSE(Files::Write(File(), damage));
     Restart();
@@ -64,21 +65,22 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Files::Read(File(".damaged-" + std::to_string(round))), damage);
   }
 
-  EXPECT_FALSE(Prefs::LostSave());
-  EXPECT_EQ(Logged("is set aside as " + File(".damaged-4").string()), 1);
+  EXPECT_TRUE(Prefs::LostSaves().empty());
+  EXPECT_EQ(Logged("is set aside as " + File(".damaged-6").string()), 1);
+  EXPECT_EQ(Logged("holds none of the saved values"), 2);
 
   ASSERT_FALSE(Files::Write(File(".bak"), "{"));
   Restart();
   EXPECT_EQ(Logged("starts afresh"), 1);
   EXPECT_FALSE(Prefs::Has("coins"));
   EXPECT_EQ(Files::Read(File(".bak.damaged-1")), "{");
-  EXPECT_EQ(Prefs::LostSave(), File(".bak.damaged-1"));
+  EXPECT_EQ(Prefs::LostSaves(), std::vector{File(".bak.damaged-1")});
 
   ASSERT_FALSE(Files::Write(File(), "{\"coins\""));
   const std::string utf16("\xff\xfe{\0}\0", 6);
   ASSERT_FALSE(Files::Write(File(".bak"), utf16));
   Restart();
-  EXPECT_EQ(Prefs::LostSave(), File(".damaged-5"));
+  EXPECT_EQ(Prefs::LostSaves(), (std::vector{File(".damaged-7"), File(".bak.damaged-2")}));
   EXPECT_EQ(Files::Read(File(".bak.damaged-2")), utf16);
 }
 
@@ -133,6 +135,40 @@ TEST_F(Saves, AFullDiskKeepsTheOldSaveAndTheGameSavesWhenItCan) {
   EXPECT_EQ(Prefs::Trouble(), "");
 }
 
+TEST_F(Saves, NoSaveIsWrittenThatTheNextStartCouldNotRead) {
+  // A save that is read at the cap grows a little when it is written back out.
+  const std::string atTheCap = R"({"coins":11111,"notes":")";
+  ASSERT_FALSE(
+      Files::Write(File(), atTheCap + std::string(Files::kLargestRead - atTheCap.size() - 2, 'x') + "\"}"));
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("coins"), 11111);
+  Prefs::SetString("notes", "");
+  SaveCoins(1);
+  const auto calibrated = std::filesystem::file_size(File());
+
+  // The size of the text to be saved, a byte under the cap, at it and a byte over.
+  for (const int beyond : {-1, 0, 1}) {
+    SCOPED_TRACE(beyond);
+    const auto before = Files::Read(File());
+    const int failedBefore = Prefs::FailedSaves();
+    Prefs::SetString("notes", std::string(Files::kLargestRead + beyond - calibrated, 'y'));
+    SaveCoins(beyond + 5);
+    const bool fits = beyond <= 0;
+    EXPECT_EQ(Prefs::Trouble().empty(), fits);
+    EXPECT_EQ(Prefs::FailedSaves() > failedBefore, !fits);
+    if (fits) {
+      EXPECT_EQ(std::filesystem::file_size(File()), Files::kLargestRead + beyond);
+    } else {
+      EXPECT_EQ(Files::Read(File()), before);
+    }
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), fits ? beyond + 5 : 5);
+    EXPECT_EQ(Files::Read(File(".bak")), Files::Read(File()));
+  }
+  EXPECT_EQ(Logged("damaged"), 0);
+}
+
 TEST_F(Saves, AFolderThatCannotBeWrittenIsToldAtStartAndAFailingCopyAtTheSave) {
   ASSERT_FALSE(Files::Write(folder.Path() / "file", "not a folder"));
   settings.dataFolder = folder.Path() / "file" / "data";
@@ -166,7 +202,7 @@ TEST_F(Saves, ADamagedSaveThatCannotBeMovedStaysWhereItIsAndIsNotWrittenOver) {
   Restart();
   EXPECT_EQ(Logged("could not be set aside"), 1);
   EXPECT_EQ(Logged("is set aside"), 0);
-  EXPECT_EQ(Prefs::LostSave(), File());
+  EXPECT_EQ(Prefs::LostSaves(), std::vector{File()});
   EXPECT_FALSE(Prefs::Trouble().empty());
   SaveCoins(1);
   EXPECT_EQ(Files::Read(File()), "{");
