@@ -44,6 +44,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (flock(folder_, LOCK_EX | LOCK_NB) == 0) {
     // The folder is ours alone now, so any temporary file in it was left by a game that was killed.
     Files::RemoveLeftoverTemporaries(folder, WrittenWhole());
+    // The lock holds this folder, not its name: should the name come to mean another folder, another
+    // game may lock that one, and this game must keep out of it.
+    Files::KeepTo(folder, folder_);
     return;
   }
   const int why = errno;
@@ -55,4 +58,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
       folder.string()));
 }
 
-FolderLock::~FolderLock() { close(folder_); }
+FolderLock::~FolderLock() {
+  Files::LetGo();
+  close(folder_);
+}

@@ -4,7 +4,9 @@
 // relative to wherever the game happens to start would scatter saves about the disk. Either is refused
 // before anything is opened, in words for the player. The lock is on the folder itself, so that it leaves
 // no file behind and holds on a folder that the game may not write to. Once it is held, the temporary files
-// of a game that was killed while it saved are cleared away.
+// of a game that was killed while it saved are cleared away, and the game reads and writes that folder
+// through the lock's own descriptor: should the folder be moved and another made under its name, a second
+// game may start there, and this one keeps out of it.
 #pragma once
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/application/Application.h"
+#include "platform/application/Files.h"
 #include "platform/core/Log.h"
 
 namespace local {
@@ -50,7 +51,7 @@ bool AnalyticsFile::GiveWay() {
   bool freed = false;
   for (const char* name : {kOldName, kName}) {
     std::error_code error;
-    const fs::path path = Application::DataFolder() / name;
+    const fs::path path = Files::Reach(Application::DataFolder() / name);
     freed |= fs::is_regular_file(fs::symlink_status(path, error)) && fs::file_size(path, error) > 0 &&
              fs::remove(path, error);
   }
@@ -61,7 +62,7 @@ bool AnalyticsFile::GiveWay() {
 
 void AnalyticsFile::Open(uintmax_t roomNeeded) {
   namespace fs = std::filesystem;
-  const fs::path& folder = Application::DataFolder();
+  const fs::path folder = Files::Reach(Application::DataFolder());
   Close();
 
   // Whatever goes wrong here shows as a failed write.
@@ -74,7 +75,7 @@ void AnalyticsFile::Open(uintmax_t roomNeeded) {
 }
 
 bool AnalyticsFile::OpenAsItIs() {
-  const auto path = Application::DataFolder() / kName;
+  const auto path = Files::Reach(Application::DataFolder() / kName);
   // Not blocking: a named pipe in its place would otherwise hold the game until someone reads it.
   file_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   struct stat about {};

@@ -42,7 +42,7 @@ class DepthWatch : public nlohmann::json_sax<Json> {
 
 std::optional<Json> ReadJsonFile(std::string_view name) {
   const auto path = Application::DataFolder() / name;
-  if (std::error_code error; !std::filesystem::exists(path, error)) return Json::object();
+  if (std::error_code error; !std::filesystem::exists(Files::Reach(path), error)) return Json::object();
   const auto text = Files::Read(path);
   if (!text) return std::nullopt;
 

@@ -8,6 +8,7 @@
 #include "backends/local/Conditions.h"
 #include "backends/local/JsonFile.h"
 #include "platform/application/Application.h"
+#include "platform/application/Files.h"
 #include "platform/services/MainQueue.h"
 
 namespace local {
@@ -42,7 +43,7 @@ void WriteValues(std::string_view file, const Values& values) {
 /// Which file is there, how large, and when it last changed; all zero when there is none.
 std::array<int64_t, 4> StampOf(std::string_view file) {
   struct stat about {};
-  const auto path = Application::DataFolder() / file;
+  const auto path = Files::Reach(Application::DataFolder() / file);
   if (stat(path.c_str(), &about) != 0) return {};
   const auto nanoseconds = [](const timespec& time) { return time.tv_sec * 1'000'000'000 + time.tv_nsec; };
   return {static_cast<int64_t>(about.st_ino), about.st_size, nanoseconds(about.st_mtim),

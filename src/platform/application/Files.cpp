@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace Files {
@@ -21,6 +22,13 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr int kNamesToTry = 100;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// The folder that `KeepTo` was given, and the path through its descriptor.
+struct Kept {
+  std::filesystem::path folder;
+  std::filesystem::path through;
+};
+std::optional<Kept> kept;
 
 /// The whole of a regular file, unless it grows beyond `largest` while we read it.
 std::optional<std::string> ReadToEnd(int file, size_t largest) {
@@ -73,7 +81,29 @@ bool IsTemporaryName(const std::string& name, const std::vector<std::string>& wr
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& path, size_t largest) {
+void KeepTo(const std::filesystem::path& folder, int descriptor) {
+  // The system's own link to what a descriptor holds open, which follows the folder wherever it goes.
+  const std::filesystem::path through = fmt::format("/proc/self/fd/{}", descriptor);
+  struct stat held {
+  }, named{};
+  if (fstat(descriptor, &held) != 0 || stat(through.c_str(), &named) != 0 || held.st_ino != named.st_ino ||
+      held.st_dev != named.st_dev) {
+    return;
+  }
+  kept = Kept{folder.lexically_normal(), through};
+}
+
+void LetGo() { kept.reset(); }
+
+std::filesystem::path Reach(const std::filesystem::path& path) {
+  if (!kept || !path.is_absolute()) return path;
+  const std::filesystem::path within = path.lexically_normal().lexically_relative(kept->folder);
+  if (within.empty() || *within.begin() == "..") return path;
+  return within == "." ? kept->through : kept->through / within;
+}
+
+std::optional<std::string> Read(const std::filesystem::path& named, size_t largest) {
+  const std::filesystem::path path = Reach(named);
   // Opening a named pipe would otherwise wait for a writer that may never come.
   const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (file < 0) return std::nullopt;
@@ -86,7 +116,8 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t larges
   return bytes;
 }
 
-std::error_code Write(const std::filesystem::path& path, std::string_view bytes) {
+std::error_code Write(const std::filesystem::path& named, std::string_view bytes) {
+  const std::filesystem::path path = Reach(named);
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   if (error) return error;
@@ -112,7 +143,8 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::v
   std::error_code error;
   std::vector<fs::path> leftovers;
   // Not into the folders within: the data folder may be one that holds much else besides.
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(Reach(folder), error), end; !error && entry != end;
+       entry.increment(error)) {
     if (IsTemporaryName(entry->path().filename(), names)) leftovers.push_back(entry->path());
   }
   for (const fs::path& leftover : leftovers) fs::remove(leftover, error);

@@ -15,6 +15,15 @@
 
 namespace Files {
 
+/// From now on, whatever lies within `folder` is reached through `descriptor`, the folder held open:
+/// should the folder be moved or replaced meanwhile, this game still reads and writes the one that it
+/// opened, never another that has taken its name. Nothing changes where the system cannot do so.
+void KeepTo(const std::filesystem::path& folder, int descriptor);
+/// Back to reaching every path by its name.
+void LetGo();
+/// The path by which `path` is opened: through the folder kept to, if it lies within it.
+std::filesystem::path Reach(const std::filesystem::path& path);
+
 /// Far beyond any save or record the game writes.
 inline constexpr size_t kLargestRead = 4 << 20;
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/application/Files.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SaveFile.h"
@@ -39,7 +40,8 @@ bool IsDiskFull(std::error_code error) {
 }
 
 /// Whether a file can be made in the folder at all, without leaving one behind.
-std::error_code TryWriting(const std::filesystem::path& folder) {
+std::error_code TryWriting(const std::filesystem::path& named) {
+  const std::filesystem::path folder = Files::Reach(named);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return error;

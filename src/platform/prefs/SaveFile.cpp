@@ -14,7 +14,7 @@ namespace {
 
 bool Exists(const fs::path& path) {
   std::error_code unknown;
-  return fs::exists(path, unknown);
+  return fs::exists(Files::Reach(path), unknown);
 }
 
 std::optional<nlohmann::json> ReadValues(const fs::path& path) {

@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "platform/application/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 bool Exists(const fs::path& path) {
   std::error_code unknown;
-  return fs::exists(fs::symlink_status(path, unknown));
+  return fs::exists(fs::symlink_status(Files::Reach(path), unknown));
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ SetAsideResult SetAside(const fs::path& path) {
     fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
     if (Exists(name)) continue;
     SetAsideResult result{name, {}};
-    fs::rename(path, name, result.error);
+    fs::rename(Files::Reach(path), Files::Reach(name), result.error);
     if (result.error) result.now = path;
     return result;
   }

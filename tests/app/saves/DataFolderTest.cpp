@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "platform/application/Files.h"
+#include "platform/prefs/Prefs.h"
 #include "tools/common/TemporaryFolder.h"
 
 namespace {
@@ -25,6 +28,8 @@ std::optional<std::string> Refusal(const GameOptions& options) {
   }
   return std::nullopt;
 }
+
+constexpr float kFrameSeconds = 1.0f / 60;
 
 GameOptions OptionsFor(const fs::path& folder) { return {{.dataFolder = folder}, Display::None, ""}; }
 
@@ -89,6 +94,31 @@ TEST_F(DataFolder, TheTemporariesOfAKilledGameAreClearedAwayAtTheStart) {
   Game game(OptionsFor(folder.Path()));
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+}
+
+TEST_F(DataFolder, AGameKeepsToTheFolderThatItHoldsWhenAnotherTakesItsName) {
+  TemporaryFolder parent;
+  const fs::path folder = parent.Path() / "saves", moved = parent.Path() / "saves.old";
+  // As another process sees them: the game itself reaches its folder's files through the folder it holds.
+  const auto coinsIn = [](const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false)["coins"];
+  };
+  Game game(OptionsFor(folder));
+  Prefs::SetInt("coins", 1);
+  game.Frame(kFrameSeconds);
+
+  fs::rename(folder, moved);
+  fs::create_directory(folder);
+  // Another game has started in the new folder and saved there.
+  std::ofstream(folder / "prefs.json") << R"({"coins": 7})";
+
+  Prefs::SetInt("coins", 2);
+  game.Frame(kFrameSeconds);
+  EXPECT_EQ(coinsIn(folder / "prefs.json"), 7);
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.bak"));
+  EXPECT_EQ(coinsIn(moved / "prefs.json"), 2);
+  EXPECT_EQ(coinsIn(moved / "prefs.json.bak"), 2);
 }
 
 TEST_F(DataFolder, MustBeNamedInFull) {
