@@ -122,8 +122,10 @@ std::optional<OffscreenIndicator::Lens> ScopeGlass() {
 void BuildAimControls(SceneObject& canvas, Korvel::UIManager&) {
   SceneObject& layer = AddScreen(canvas, "Aim controls", Backdrop::None);
   auto& controls = layer.Add<InputControls>();
-  // One for each step of the dial, from 1X to 8X, each as near its magnification as a whole degree allows.
-  controls.zoomLevels = {39, 20, 13, 10, 8, 7, 6, 5};
+  // The widest view first, and then the view at each whole step of the dial from 2X to 8X. Every step takes
+  // two degrees off, so each shows an animal visibly larger than the one before, and the look can tell
+  // which step is in use from the degrees alone.
+  controls.zoomLevels = {20, 17, 15, 13, 11, 9, 7, 5};
   controls.normalAim = AddImage(layer, "Crosshair", {kCentre, {0, 0}, {48, 48}}, CrosshairSprite());
   controls.sniperScope = AddScope(layer);
   controls.scopeHandle = layer.Add<ScopeHandle>();

@@ -17,9 +17,9 @@ using enum Mechanism;
 // clang-format off
 const std::array<WeaponRow, kWeaponCount> kRows{{
   // name              short name    model               mechanism    shot                      price videos damage clip reserve shot  reload kick   zoom
-  {"Ranger Rifle",     "sniper",     HuntingRifleModel,  BoltAction,  Sound::HuntingRifleShot,     0,  0,    130,     5,  150,   1.15f, 1.3f, 1.0f,  10},
+  {"Ranger Rifle",     "sniper",     HuntingRifleModel,  BoltAction,  Sound::HuntingRifleShot,     0,  0,    130,     5,  150,   1.15f, 1.3f, 1.0f,  13},
   {"Stalker Crossbow", "crossbow",   CrossbowModel,      Crossbow,    Sound::CrossbowShot,       600,  3,    168,     1,   90,   0.25f, 1.2f, 0.3f},
-  {"Marksman Rifle",   "sniper",     MarksmanRifleModel, BoltAction,  Sound::MarksmanRifleShot,  700,  4,    240,    10,  150,   0.85f, 1.2f, 0.9f,  10},
+  {"Marksman Rifle",   "sniper",     MarksmanRifleModel, BoltAction,  Sound::MarksmanRifleShot,  700,  4,    240,    10,  150,   0.85f, 1.2f, 0.9f,  13},
   {"Pump Shotgun",     "shotgun",    PumpShotgunModel,   Pump,        Sound::ShotgunShot,        750,  4,    144,     6,  120,   0.65f, 0.4f, 1.2f,  26, 2},
   {"M64C Carbine",     "m64C",       CarbineModel,       SelfLoading, Sound::CarbineShot,        850,  5,    288,    20,  300,   0.2f,  1.6f, 0.3f},
   {"CQ16 Rifle",       "CQ16",       AssaultRifleModel,  SelfLoading, Sound::AssaultRifleShot,   950,  6,    336,    30,  360,   0.13f, 1.6f, 0.22f},

@@ -31,12 +31,10 @@ void ScopeHandle::TurnByWheel(float notches) {
 void ScopeHandle::TurnTo(float angle) {
   PlaceHandle(angle);
   const float turn = (kRestAngle - angle) / kFullTurn;
-  const float magnification = kFullMagnification * turn + 1;
-  zoomText->text = ShortestText(RoundHalfEven(magnification, 1)) + "X";
-  // The picture grows as the label says: at 2X it shows half the height that it shows at 1X.
-  const float widest = std::tan(Radians(maxZoom - kFirstNarrowing) / 2);
-  const auto field = static_cast<float>(RoundHalfEven(2 * Degrees(std::atan(widest / magnification)), 2));
-  currentZoom = std::min(std::max(field, minZoom), maxZoom);
+  zoomText->text = ShortestText(RoundHalfEven(kFullMagnification * turn + 1, 1)) + "X";
+  // Each step takes a tenth of the widest view off it, so the label reads more than the picture grows.
+  const auto narrowed = static_cast<float>(RoundHalfEven(turn * maxZoom + kFirstNarrowing, 2));
+  currentZoom = std::min(std::max(maxZoom - narrowed, minZoom), maxZoom);
 }
 
 void ScopeHandle::PlaceHandle(float angle) {
