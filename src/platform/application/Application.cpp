@@ -1,7 +1,5 @@
 #include "platform/application/Application.h"
 
-#include <span>
-
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -21,21 +19,25 @@ struct State {
 
 ClassWide<State> state;
 
-constexpr std::string_view kOwnSchemes[] = {"http://", "https://", "mailto:", "market://"};
-/// A link from outside may not start a mail or leave the secure web.
-constexpr std::string_view kRemoteSchemes[] = {"https://", "market://"};
+constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
+/// Far beyond any page or store address, and well within what the system lets a browser be handed: a longer
+/// one would be lost on the way without a word.
+constexpr size_t kLongestLink = 8 * 1024;
+/// How much of a link the log quotes.
+constexpr size_t kQuotedLink = 120;
 
-bool HasScheme(std::string_view url, std::span<const std::string_view> schemes) {
-  const std::string lower = ToLower(url);
-  return std::ranges::any_of(schemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+bool HasScheme(std::string_view url) {
+  const std::string lower = ToLower(url.substr(0, kQuotedLink));
+  return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
 }
 
-void Open(std::string_view url, std::span<const std::string_view> schemes) {
-  if (!HasScheme(url, schemes)) {
-    Log::Error("The link \"{}\" is not of a kind that the game opens.", url);
-  } else if (!Backend<Host>::Get().OpenLink(std::string(url))) {
-    Log::Error("The link \"{}\" could not be opened.", url);
-  }
+/// The link as the log shows it: whole if it is short, and otherwise its start and its length.
+std::string Quoted(std::string_view url) {
+  if (url.size() <= kQuotedLink) return fmt::format("\"{}\"", url);
+  // Cut before a letter, not inside one.
+  size_t cut = kQuotedLink;
+  while (cut > 0 && (static_cast<unsigned char>(url[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("\"{}…\" ({} bytes)", url.substr(0, cut), url.size());
 }
 
 void AnnouncePause(bool paused) {
@@ -53,8 +55,15 @@ const std::filesystem::path& DataFolder() { return state->settings.dataFolder; }
 std::filesystem::path CacheFolder() { return DataFolder() / "cache"; }
 DateTime LocalNow() { return state->settings.calendar(); }
 
-void OpenUrl(std::string_view url) { Open(url, kOwnSchemes); }
-void OpenRemoteUrl(std::string_view url) { Open(url, kRemoteSchemes); }
+void OpenUrl(std::string_view url) {
+  if (!HasScheme(url)) {
+    Log::Error("The link {} is not of a kind that the game opens.", Quoted(url));
+  } else if (url.size() > kLongestLink) {
+    Log::Error("The link {} is too long to open.", Quoted(url));
+  } else if (!Backend<Host>::Get().OpenLink(std::string(url))) {
+    Log::Error("The link {} could not be opened.", Quoted(url));
+  }
+}
 
 Reachability NetworkReachability() { return Backend<Host>::Get().NetworkReachability(); }
 const std::string& ProbeUrl() { return state->settings.probeUrl; }

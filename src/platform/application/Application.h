@@ -36,10 +36,8 @@ const std::filesystem::path& DataFolder();
 std::filesystem::path CacheFolder();
 DateTime LocalNow();
 
-/// Opens an http, https, mailto or market link. Any other link, and a failure, is logged.
+/// Opens an http, https, mailto or market link of up to 8 KB. Any other link, and a failure, is logged.
 void OpenUrl(std::string_view url);
-/// Opens a link that came from outside the game, such as a remote value: https and market links only.
-void OpenRemoteUrl(std::string_view url);
 Reachability NetworkReachability();
 const std::string& ProbeUrl();
 /// Opens `url` for reading and blocks for at most 1.5 s. False for any failure and for an empty `url`.

@@ -175,4 +175,30 @@ TEST_F(StartTest, TheUpdatePromptCanOnlyOpenItsLinkOrQuit) {
   EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(StartTest, TheUpdatePromptOpensTheKindsOfLinkThatTheGameOpens) {
+  const std::string huge = "https://example.com/" + std::string(200 * 1024, 'a');
+  const std::pair<std::string, bool> cases[] = {{"http://store.example.com/korvel", true},
+                                                {"market://details?id=korvel", true},
+                                                {"mailto:help@example.com", true},
+                                                {"HTTPS://example.com/a", true},
+                                                {"file:///etc/passwd", false},
+                                                {"javascript:alert(1)", false},
+                                                {huge, false}};
+  for (const auto& [link, opens] : cases) {
+    SCOPED_TRACE(link.substr(0, 40));
+    // A megabyte of title too, which the prompt cuts to its box.
+    Launch(R"({"app_update": "true|)" + std::string(1 << 20, 'N') + "|Please update|" + link + "\"}");
+    const auto& opened = HeadlessHost::Current().openedLinks;
+    const size_t before = opened.size();
+    const int refusals = Logged("The link \"");
+    Press("Update");
+    ASSERT_EQ(opened.size(), before + opens);
+    if (opens) {
+      EXPECT_EQ(opened.back(), link);
+    }
+    EXPECT_EQ(Logged("The link \""), refusals + !opens);
+    EXPECT_FALSE(Application::IsQuitting());
+  }
+}
+
 }  // namespace

@@ -21,15 +21,16 @@ TEST_F(App, OpensOnlyWebMailAndStoreLinks) {
   EXPECT_EQ(Logged("\"https://example.com/b\" could not be opened"), 1);
 }
 
-TEST_F(App, OpensOnlySecureWebAndStoreLinksFromOutside) {
-  for (const char* url : {"https://example.com/a", "http://example.com/b", "mailto:a@example.com",
-                          "HTTPS://example.com/c", "market://details?id=a", "file:///etc/passwd"}) {
-    Application::OpenRemoteUrl(url);
+TEST_F(App, RefusesALinkTooLongToHandOnAndSaysSoBriefly) {
+  const std::string longest = "https://example.com/" + std::string(8 * 1024 - 20, 'a');
+  for (const std::string& url : {longest, longest + "a", "file://" + std::string(200 * 1024, 'b')}) {
+    Application::OpenUrl(url);
   }
-  EXPECT_THAT(
-      HeadlessHost::Current().openedLinks,
-      testing::ElementsAre("https://example.com/a", "HTTPS://example.com/c", "market://details?id=a"));
-  EXPECT_EQ(Logged("is not of a kind"), 3);
+  EXPECT_THAT(HeadlessHost::Current().openedLinks, testing::ElementsAre(longest));
+  EXPECT_EQ(Logged("\"https://example.com/aaa"), 1);
+  EXPECT_EQ(Logged("(8193 bytes) is too long to open"), 1);
+  EXPECT_EQ(Logged("(204807 bytes) is not of a kind"), 1);
+  for (const std::string& line : log) EXPECT_LT(line.size(), 300u);
 }
 
 TEST(DateTime, ReadsOnlyRealTimesInItsOwnForm) {

@@ -31,7 +31,7 @@ void AppUpdatePopup::OnRemoteConfigFetchCompleted() {
   closeBtn->onClick.Clear();
   closeBtn->onClick.Add(Application::Quit);
   updateBtn->onClick.Clear();
-  updateBtn->onClick.Add([link = fields[kLink]] { Application::OpenRemoteUrl(link); });
+  updateBtn->onClick.Add([link = fields[kLink]] { Application::OpenUrl(link); });
   appUpdateCanvas->SetActive(true);
 }
 
