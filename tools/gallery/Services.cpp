@@ -75,6 +75,13 @@ class Sitting {
         "true|A new version is out|It has new lands and animals. Please update to keep playing.|");
     update->OnRemoteConfigFetchCompleted();
     ShootWith(*update->appUpdateCanvas, "update");
+    // A remote value may hold anything, and the card must still read as one.
+    std::string title, info;
+    while (title.size() < 1 << 20) title += "A new version is out ";
+    while (info.size() < 1 << 16) info += "It has new lands and animals. ";
+    update->appupdateRC->SetValue("true|" + title + "|" + info + "|");
+    update->OnRemoteConfigFetchCompleted();
+    ShootWith(*update->appUpdateCanvas, "update-overlong");
   }
 
   void ShootSocial() {

@@ -16,7 +16,8 @@ struct TextStyle {
   float size = 24;
   TextAlign align = TextAlign::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
-  /// Breaks lines between words at the width of the rectangle. Either way, text too large for it shrinks.
+  /// Breaks lines between words at the width of the rectangle. Either way, text too large for it shrinks, to
+  /// two fifths of its size at most, and what still does not fit is cut off with an ellipsis.
   bool wrap = false;
   /// The distance between lines, in sizes.
   float lineSpacing = 1.25f;

@@ -1,5 +1,6 @@
 #include "platform/ui/Typesetting.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -16,6 +17,10 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestFit = 0.4f;
 /// Letters are rasterised at this many places within a pixel, to keep their spacing even.
 constexpr float kPlacesInAPixel = 3;
+/// More than any label on the screen can show. A longer text is cut to this first, so that setting it
+/// stays quick whatever comes from outside.
+constexpr size_t kLongestText = 4096;
+constexpr char32_t kEllipsis = 0x2026;
 
 ClassWide<GlyphAtlas> atlas;
 
@@ -66,7 +71,7 @@ struct Ruler {
     for (size_t i = 0; i <= text.size(); ++i) {
       const bool endsLine = i == text.size() || text[i] == '\n';
       if (!endsLine && text[i] != ' ') continue;
-      if (lastSpace > start && Width(text.substr(start, i - start)) > limit) {
+      if (lastSpace > start && limit < INFINITY && Width(text.substr(start, i - start)) > limit) {
         lines.push_back(text.substr(start, lastSpace - start));
         start = lastSpace + 1;
       }
@@ -93,13 +98,43 @@ struct Ruler {
 };
 
 struct Block {
-  std::vector<std::u32string_view> lines;
+  std::vector<std::u32string> lines;
   float size = 0;
 };
 
 /// In sizes.
 float HeightOf(const Ruler& ruler, size_t lines, const TextStyle& style) {
   return (static_cast<float>(lines) - 1) * style.lineSpacing + ruler.fonts.CapitalHeight(style.font);
+}
+
+/// `line` with as much of its end left out as makes room for an ellipsis within `limit`.
+std::u32string Ellipsised(const Ruler& ruler, std::u32string_view line, float limit) {
+  std::u32string kept;
+  float pen = 0;
+  for (const char32_t character : line) {
+    const float next = ruler.PenAfter(pen, character);
+    if (ruler.PenAfter(next, kEllipsis) > limit) break;
+    kept += character;
+    pen = next;
+  }
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  return kept + kEllipsis;
+}
+
+/// Lines too many or too wide for `room` even at the smallest size: as many as its height holds, each cut
+/// to its width, and an ellipsis wherever something was left out.
+std::vector<std::u32string> Cut(const Ruler& ruler, const std::vector<std::u32string_view>& lines,
+                                const TextStyle& style, float size, Vec2 room) {
+  const float spare = (room.y / size - ruler.fonts.CapitalHeight(style.font)) / style.lineSpacing;
+  const size_t fitting = std::min(lines.size(), spare < 0 ? 1 : static_cast<size_t>(spare) + 1);
+  const float limit = room.x / size;
+  std::vector<std::u32string> kept;
+  for (size_t i = 0; i < fitting; ++i) {
+    const bool leftOut = i + 1 == fitting && fitting < lines.size();
+    kept.push_back(leftOut || ruler.Width(lines[i]) > limit ? Ellipsised(ruler, lines[i], limit)
+                                                            : std::u32string(lines[i]));
+  }
+  return kept;
 }
 
 /// The lines at the largest size, up to the style's, at which they fit into `room`.
@@ -111,7 +146,8 @@ Block Fit(const Ruler& ruler, std::u32string_view text, const TextStyle& style, 
     const bool fits =
         HeightOf(ruler, lines.size(), style) * size <= room.y &&
         std::ranges::all_of(lines, [&](auto line) { return ruler.Width(line) * size <= room.x; });
-    if (fits || size <= style.size * kSmallestFit) return {lines, size};
+    if (fits) return {{lines.begin(), lines.end()}, size};
+    if (size <= style.size * kSmallestFit) return {Cut(ruler, lines, style, size, room), size};
   }
 }
 
@@ -137,7 +173,13 @@ Typesetting::Typesetting(std::string_view text, const TextStyle& style, const Re
   FontBackend* fonts = Backend<FontBackend>::Find();
   if (!fonts || style.size <= 0) return;
   const Ruler ruler{*fonts, style.font};
-  const std::u32string characters = DecodeUtf8(text);
+  // No letter takes more than four bytes, so this much always holds the longest text.
+  constexpr size_t kLongestBytes = 4 * kLongestText;
+  std::u32string characters = DecodeUtf8(text.substr(0, kLongestBytes));
+  if (characters.size() > kLongestText || text.size() > kLongestBytes) {
+    characters.resize(kLongestText);
+    characters += kEllipsis;
+  }
   const Block block = Fit(ruler, characters, style, area.Size());
 
   // From here on in pixels. Lines are centred on their capitals, which is what looks level.
@@ -157,7 +199,7 @@ Typesetting::Typesetting(std::string_view text, const TextStyle& style, const Re
     glyph.box = {(pen + glyph.box.min) / scale, (pen + glyph.box.max) / scale};
     glyphs.push_back(std::move(glyph));
   };
-  for (const std::u32string_view line : block.lines) {
+  for (const std::u32string& line : block.lines) {
     const float left = room.min.x + (room.Size().x - ruler.Width(line) * size) * Fraction(style.align);
     float pen = 0;
     for (const char32_t character : line) {

@@ -78,6 +78,40 @@ TEST_F(PaintTest, TextWrapsAlignsAndNeverLeavesItsRectangle) {
   EXPECT_EQ(Inked().max.x, tabbed);
 }
 
+TEST_F(PaintTest, TextTooLongForItsRectangleEvenAtTheSmallestSizeIsCutWithAnEllipsis) {
+  constexpr size_t kVerticesPerGlyph = 6;
+  Text& label = Element(canvas->Object(), "Label", {0, 0}, {300, 40}).Add<Text>();
+  const Rect room = label.Object().Get<UiRect>()->OnScreen().Grown(3);
+  const std::string ellipsis = "\xe2\x80\xa6";
+  for (const bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap ? "wrapped" : "on one line");
+    label.style.wrap = wrap;
+    // A megabyte, as a remote value may hold.
+    label.text = std::string(1 << 20, 'W');
+    const UiDrawList cut = Painted();
+    EXPECT_EQ(Inked().Union(room), room);
+    const size_t shown = cut.Vertices().size() / kVerticesPerGlyph - 1;
+    ASSERT_GT(shown, 10u);
+    EXPECT_LT(shown, 200u);
+    // Just what the longest start that fits with an ellipsis draws.
+    label.text = std::string(shown, 'W') + ellipsis;
+    const UiDrawList whole = Painted();
+    ASSERT_EQ(whole.Vertices().size(), cut.Vertices().size());
+    for (size_t i = 0; i < whole.Vertices().size(); ++i) {
+      EXPECT_EQ(whole.Vertices()[i].position, cut.Vertices()[i].position) << i;
+      EXPECT_EQ(whole.Vertices()[i].uv, cut.Vertices()[i].uv) << i;
+    }
+  }
+
+  // Lines that the height cannot hold are left out, and the last one shown says so.
+  label.style.wrap = true;
+  std::string words;
+  for (int i = 0; i < 200; ++i) words += "Update now. ";
+  label.text = words;
+  EXPECT_EQ(Inked().Union(room), room);
+  EXPECT_LT(Painted().Vertices().size(), words.size() * kVerticesPerGlyph / 4);
+}
+
 TEST_F(PaintTest, BrokenTextAndOddScreensStillDrawAGlyphForEachCharacter) {
   constexpr size_t kVerticesPerGlyph = 6;
   Text& label = Element(canvas->Object(), "Label", {0, 0}, {400, 100}).Add<Text>();
