@@ -152,4 +152,49 @@ TEST_F(RewardedTest, AdmobCanShowAVideoAsSoonAsItHasLoaded) {
   EXPECT_EQ(OnScreen(), "");
 }
 
+TEST_F(RewardedTest, AWaitCutShortLeavesNeitherItsPanelNorTheWatchButtonsDown) {
+  const std::pair<const char*, std::function<void()>> cuts[] = {
+      {"switched off",
+       [] {
+         Ads().Object().SetActive(false);
+         Ads().Object().SetActive(true);
+       }},
+      {"stopped", [] { Ads().StopAllSequences(); }},
+  };
+  for (const auto& [how, cut] : cuts) {
+    // While it looks for a video, and in the moment before the one it found shows.
+    for (const bool found : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", how, found ? "before the ad" : "looking"));
+      Restart();
+      found ? Launch() : LaunchWithoutVideos();
+      Ads().ShowRewardedAd();
+      Run(found ? 0.05f : 1);
+      ASSERT_TRUE(Ads().IsRewardedVideoPending());
+      cut();
+      Frames();
+      EXPECT_FALSE(Ads().IsRewardedVideoPending());
+      EXPECT_FALSE(Sees(kWaitText));
+      Run(1);
+      EXPECT_EQ(OnScreen(), "");
+    }
+  }
+}
+
+TEST_F(RewardedTest, AVideoWhoseNetworkGoesAwayWhileItShowsLetsTheNextBeAskedFor) {
+  for (const char* order : {"applovin", "admob"}) {
+    for (const bool destroyed : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", order, destroyed ? "destroyed" : "switched off"));
+      Launch(R"({"rewarded_order": ")" + std::string(order) + "\"}");
+      AskForVideo();
+      ASSERT_NE(OnScreen(), "");
+      SceneObject& network =
+          (order == std::string("admob") ? Ads().admobHandler : Ads().applovinHandler)->Object();
+      destroyed ? network.Destroy() : network.SetActive(false);
+      Frames();
+      Dismiss();
+      EXPECT_FALSE(Ads().IsRewardedVideoPending());
+    }
+  }
+}
+
 }  // namespace

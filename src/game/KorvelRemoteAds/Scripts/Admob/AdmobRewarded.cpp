@@ -8,6 +8,13 @@
 #include "platform/core/Strings.h"
 
 namespace KorvelRemoteAds {
+namespace {
+
+void EndVideo() {
+  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
+}
+
+}  // namespace
 
 void AdmobRewarded::SetupRewarded(const AdSettings& adSettings, std::string name) {
   rewardedName = std::move(name);
@@ -25,7 +32,8 @@ void AdmobRewarded::RequestNewAd(bool showAfterLoad) {
 }
 
 bool AdmobRewarded::ShowRewardedAd() {
-  return Show(Queued(*this, [this](auto reward) { OnUserEarnedReward(reward); }));
+  onShow = Show(Queued(*this, [this](auto reward) { OnUserEarnedReward(reward); }));
+  return onShow;
 }
 
 void AdmobRewarded::OnLoadEnded(bool loaded) {
@@ -34,14 +42,19 @@ void AdmobRewarded::OnLoadEnded(bool loaded) {
 }
 
 void AdmobRewarded::OnClosed() {
-  isLoaded = false;
+  isLoaded = onShow = false;
   RequestNewAd();
-  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
+  EndVideo();
 }
 
 void AdmobRewarded::OnFailedToOpen(const admob::MaybeError& error) {
   Report(error ? " failed to show with message: " + error->message + "." : " failed to show.");
-  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
+  onShow = false;
+  EndVideo();
+}
+
+void AdmobRewarded::OnDestroy() {
+  if (std::exchange(onShow, false)) EndVideo();
 }
 
 void AdmobRewarded::OnUserEarnedReward(const admob::Reward& reward) {

@@ -19,6 +19,9 @@ class AdmobRewarded : public Component, private AdmobFullScreenAd {
   bool IsAdAvailable() const { return CanShow(); }
   void DestroyRewardedAdObject() { Release(); }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void OnLoadEnded(bool loaded) override;
   void OnClosed() override;
@@ -29,6 +32,8 @@ class AdmobRewarded : public Component, private AdmobFullScreenAd {
   std::string rewardedName;
   bool showAfterLoaded = false;
   bool isLoaded = false;
+  /// Between a show and its close or failure, which would never reach a destroyed wrapper.
+  bool onShow = false;
 };
 
 }  // namespace KorvelRemoteAds

@@ -1,5 +1,7 @@
 #include "game/KorvelRemoteAds/Scripts/AppLovin/AppLovinRewarded.h"
 
+#include <utility>
+
 #include "game/KorvelRemoteAds/Scripts/AdNetworks.h"
 #include "game/KorvelRemoteAds/Scripts/AppLovin/AppLovinHandler.h"
 
@@ -10,12 +12,17 @@ constexpr auto kFormat = applovin::Format::Rewarded;
 
 void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: Rewarded ad {}", news); }
 
+void EndVideo() {
+  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
+}
+
 }  // namespace
 
 bool AppLovinRewarded::ShowRewardedAd() {
   const bool ready = IsRewardedAvailable();
   Log::Info("APPLOVIN: rewarded is {}", ready ? "ready and showing." : "not ready yet.");
   if (ready) MaxSdk().Show(kFormat, rewardedAdID);
+  onShow = ready;
   return ready;
 }
 
@@ -34,15 +41,17 @@ void AppLovinRewarded::OnEnable() {
   on.revenuePaid.Add(this, [](const auto&) { Report("revenue paid event."); });
   on.hidden.Add(this, [this](const auto& ad) {
     Report("closed.\n " + ad.dspName);
+    onShow = false;
     RequestNewAd();
-    if (const auto ads = AdNetworks::Instance()) {
-      ads->EndRewardedVideo();
+    if (AdNetworks::Instance()) {
+      EndVideo();
       AdNetworks::OnRewardedAdClosed->Raise();
     }
   });
-  on.displayFailed.Add(this, [](const auto& error, const auto&) {
+  on.displayFailed.Add(this, [this](const auto& error, const auto&) {
     Report("failed to display.\n " + error.adLoadFailureInfo);
-    if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
+    onShow = false;
+    EndVideo();
     AppLovinHandler::OnRewardedAdFailedToShow->Raise();
   });
   on.rewardReceived.Add(this, [](const auto&, const auto&) {
@@ -51,6 +60,9 @@ void AppLovinRewarded::OnEnable() {
   });
 }
 
-void AppLovinRewarded::OnDisable() { MaxSdk().On(kFormat).Remove(this); }
+void AppLovinRewarded::OnDisable() {
+  MaxSdk().On(kFormat).Remove(this);
+  if (std::exchange(onShow, false)) EndVideo();
+}
 
 }  // namespace KorvelRemoteAds

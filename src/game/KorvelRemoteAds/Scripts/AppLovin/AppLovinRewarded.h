@@ -21,6 +21,8 @@ class AppLovinRewarded : public Component {
 
  private:
   std::string rewardedAdID;
+  /// Between a show and its close or failure, which a disabled wrapper no longer hears.
+  bool onShow = false;
 };
 
 }  // namespace KorvelRemoteAds
