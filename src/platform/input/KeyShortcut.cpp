@@ -55,9 +55,15 @@ const Targets* SeenAtPress(Key key) {
   return found == seen.end() ? nullptr : &*found;
 }
 
+/// What the press was meant for has been forgotten, so it does nothing at all.
+bool IsTooOld(Key key) {
+  return Input::FrameNumber() - Input::FrameOfPress(key) > static_cast<int>(kFramesRemembered);
+}
+
 void Answer(Key key) {
   const Targets* seen = SeenAtPress(key);
   const auto index = static_cast<size_t>(key);
+  if (!seen && IsTooOld(key)) state->claimed.push_back(key);
   if (!seen || !seen->taken[index]) return;
   state->claimed.push_back(key);
   const Ref<SceneObject> target = seen->byKey[index];

@@ -194,4 +194,16 @@ TEST_F(Controls, AKeyPressBelongsToTheControlThatWasUpWhenItWentDown) {
   EXPECT_EQ(clicks, "abd");
 }
 
+TEST_F(Controls, APressThatWaitedTooLongForItsTurnIsDroppedAltogether) {
+  int inVain = 0;
+  Build("listener", [&](SceneObject& root) {
+    root.Add<Probe>().onFrame = [&] { inVain += KeyShortcut::WasPressedInVain(Key::Escape); };
+  });
+  // Eight strokes reach the game together, as after a stall: each press waits two frames longer than the one
+  // before, and from the fifth on they have waited too long to mean anything.
+  for (int i = 0; i < 8; ++i) Hands::Stroke(Key::Escape);
+  Frames(20);
+  EXPECT_EQ(inVain, 4);
+}
+
 }  // namespace
