@@ -78,7 +78,8 @@ Window::Video::Video(Mode mode) {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, Vec2 size, Mode mode)
-    : video_(mode),
+    : mode_(mode),
+      video_(mode),
       window_(OpenWindow(title, size, mode), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) Fail(kNoGraphics);
@@ -141,12 +142,19 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetMinimised(false); return Application::SetFocus(true);
+    // Some window managers minimise a window by hiding it and never say that it is minimised.
+    case SDL_WINDOWEVENT_HIDDEN: return SetAway(focused_, false);
+    case SDL_WINDOWEVENT_SHOWN: return SetAway(focused_, true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetMinimised(false);
+      Application::SetFocus(true);
+      return SetAway(true, shown_);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // SDL releases the keys itself, but a mouse button let go elsewhere would stay down.
       Input::PostKey(Key::MouseLeft, false);
       Input::PostKey(Key::MouseRight, false);
-      return Application::SetFocus(false);
+      Application::SetFocus(false);
+      return SetAway(false, shown_);
     default: return;
   }
 }
@@ -158,6 +166,13 @@ void Window::SetMinimised(bool minimised) {
   } else {
     Application::Resume();
   }
+}
+
+void Window::SetAway(bool focused, bool shown) {
+  focused_ = focused;
+  shown_ = shown;
+  // An offscreen window is for captures and tests, which never wait for a player to come back.
+  if (mode_ != Mode::Offscreen) Application::SetAway(!focused_ || !shown_);
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

@@ -35,12 +35,17 @@ class Window {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void SetMinimised(bool minimised);
+  /// A window that the player has turned from holds the game still until they come back.
+  void SetAway(bool focused, bool shown);
   Vec2 ToScreen(int x, int y) const;
 
+  Mode mode_;
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   bool minimised_ = false;
+  bool focused_ = true;
+  bool shown_ = true;
   bool mouseCaptured_ = false;
 };
 

@@ -13,6 +13,7 @@ struct State {
   AppSettings settings;
   bool quitting = false;
   bool focused = true;
+  bool away = false;
   int pauses = 0;
   Event<bool> pauseChanged;
 };
@@ -74,7 +75,7 @@ bool HttpOpen(const std::string& url) {
 void Quit() { state->quitting = true; }
 bool IsQuitting() { return state->quitting; }
 
-bool IsPaused() { return state->pauses > 0; }
+bool IsPaused() { return state->pauses > 0 || state->away; }
 
 void Pause() {
   if (++state->pauses == 1) AnnouncePause(true);
@@ -90,6 +91,9 @@ bool HasFocus() { return state->focused; }
 void SetFocus(bool focused) {
   if (std::exchange(state->focused, focused) != focused) Component::TellFocus(focused);
 }
+
+bool IsAway() { return state->away; }
+void SetAway(bool away) { state->away = away; }
 
 void Start(AppSettings settings) { state->settings = std::move(settings); }
 

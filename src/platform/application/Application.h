@@ -48,6 +48,7 @@ void Quit();
 bool IsQuitting();
 
 /// While paused, the game stands still: only input, the services, their overlays and drawing go on.
+/// That is while a `Pause` waits for its `Resume`, and while the window is away.
 bool IsPaused();
 /// Pauses the app until each `Pause` has had its `Resume`: it is minimised, or behind a full-screen ad.
 void Pause();
@@ -56,6 +57,11 @@ void Resume();
 Event<bool>& OnPauseChanged();
 bool HasFocus();
 void SetFocus(bool focused);
+/// A desktop window that is hidden or has lost the focus holds the game still, as a phone does in the
+/// background, but quietly: neither the components nor the pause's listeners hear of it. Only a real
+/// window sets this, so a run without one never stands still.
+bool IsAway();
+void SetAway(bool away);
 
 /// For the engine.
 void Start(AppSettings settings);

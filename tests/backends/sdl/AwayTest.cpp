@@ -1,0 +1,156 @@
+// A hunt in a desktop window that the player turns from: it stands still until they come back, and a run
+// without a player never does.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "backends/local/AnalyticsFile.h"
+#include "backends/sdl/Window.h"
+#include "platform/application/Files.h"
+#include "platform/ui/Text.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+/// Long enough for the clock to show a change and for an animal to take a few steps.
+constexpr float kAwaySeconds = 3;
+/// The app-open ad of a return comes up within these.
+constexpr int kFramesForAnAd = 3;
+
+/// What the player could lose while they look elsewhere.
+struct Standing {
+  float clock;
+  std::string clockText;
+  std::vector<Vec3> animals;
+  bool operator==(const Standing&) const = default;
+};
+
+class AwayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    // No display is needed: the offscreen driver sends what a real window would send.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver) previousDriver_ = driver;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GameTest::SetUp();
+  }
+  void TearDown() override {
+    window_.reset();
+    previousDriver_ ? setenv("SDL_VIDEODRIVER", previousDriver_->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+  }
+
+  void Open(sdl::Window::Mode mode) {
+    // One window at a time: the last one's end would take SDL down with it.
+    window_.reset();
+    window_ = std::make_unique<sdl::Window>("Korvel Hunt", settings.screenSize, mode);
+    window_->PumpEvents();
+  }
+  /// As SDL reports it when the player does something to the window.
+  void Send(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+    window_->PumpEvents();
+  }
+
+  /// A hunt of the second level, whose animals are on the move from the start.
+  void StartAHunt() {
+    Launch();
+    EnterLevel(1);
+    Run(1);
+    ASSERT_FALSE(Hub().spawnedEnemies.empty());
+  }
+  static Standing Now() {
+    Standing hunt{Hub().levelPlayTime, Screens().timerText->text, {}};
+    for (const auto& animal : Hub().spawnedEnemies) hunt.animals.push_back(animal->Position());
+    return hunt;
+  }
+
+  /// How often the analytics heard of `event` after they first heard of `since`.
+  int Reported(std::string_view event, std::string_view since) const {
+    const std::string events = Files::Read(folder.Path() / local::AnalyticsFile::kName).value_or("");
+    int count = 0;
+    for (size_t at = events.find(event, events.find(since)); at != std::string::npos;
+         at = events.find(event, at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
+  std::unique_ptr<sdl::Window> window_;
+
+ private:
+  std::optional<std::string> previousDriver_;
+};
+
+TEST_F(AwayTest, AHuntStandsStillWhileTheWindowIsAwayAndGoesOnWhenItComesBack) {
+  struct Case {
+    const char* what;
+    Uint8 away, back;
+  };
+  for (const auto& [what, away, back] :
+       {Case{"the focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+        Case{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+        Case{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
+    SCOPED_TRACE(what);
+    Restart();
+    Open(sdl::Window::Mode::Windowed);
+    StartAHunt();
+    Send(away);
+    const Standing left = Now();
+    Run(kAwaySeconds);
+    EXPECT_EQ(Now(), left);
+    EXPECT_EQ(Screens().uiState, UIState::IN_GAME);
+
+    Send(back);
+    // A return from the background may bring an ad first, which the wait closes.
+    Frames(kFramesForAnAd);
+    WaitUntil("the hunt again", [] { return !Application::IsPaused(); });
+    const float resumed = Now().clock;
+    EXPECT_NEAR(resumed, left.clock, kFramesForAnAd * frameSeconds + 0.001f);
+    Run(kAwaySeconds);
+    const Standing after = Now();
+    EXPECT_NEAR(after.clock, resumed - kAwaySeconds, 0.001f);
+    EXPECT_NE(after.clockText, left.clockText);
+    EXPECT_NE(after.animals, left.animals);
+  }
+}
+
+TEST_F(AwayTest, TheFocusIsReportedAsBeforeAndIsNoPause) {
+  Open(sdl::Window::Mode::Windowed);
+  StartAHunt();
+  Send(SDL_WINDOWEVENT_FOCUS_LOST);
+  Run(1);
+  Send(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Run(1);
+  Stop();
+  constexpr std::string_view kLost = "Application HasFocus_False_CurrentLevel_1";
+  EXPECT_EQ(Reported(kLost, kLost), 1);
+  EXPECT_EQ(Reported("Application HasFocus_True_CurrentLevel_1", kLost), 1);
+  // A pause is what a minimise or a full-screen ad reports; no ad comes of the focus.
+  EXPECT_EQ(Reported("Application ONPause", kLost), 0);
+}
+
+TEST_F(AwayTest, ARunWithoutAPlayerNeverStandsStill) {
+  // A tool that loses the focus by hand, and a window that only captures pictures.
+  for (const bool offscreenWindow : {false, true}) {
+    SCOPED_TRACE(offscreenWindow ? "offscreen window" : "no window");
+    Restart();
+    if (offscreenWindow) Open(sdl::Window::Mode::Offscreen);
+    StartAHunt();
+    if (offscreenWindow) {
+      Send(SDL_WINDOWEVENT_FOCUS_LOST);
+      Send(SDL_WINDOWEVENT_HIDDEN);
+    } else {
+      Application::SetFocus(false);
+    }
+    const Standing left = Now();
+    Run(kAwaySeconds);
+    EXPECT_NEAR(Now().clock, left.clock - kAwaySeconds, 0.001f);
+    EXPECT_NE(Now().animals, left.animals);
+  }
+}
+
+}  // namespace
