@@ -42,9 +42,16 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 size, Window::Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(size.x), static_cast<int>(size.y), flags);
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                 static_cast<int>(size.y)};
+  if (mode == Window::Mode::Fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window manager makes the window fill the screen; with none, SDL only believes that it does, so
+    // the window is made as large as the screen in the first place.
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
+  }
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!window) Fail(kNoGraphics);
   return window;
 }
