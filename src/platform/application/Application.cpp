@@ -92,7 +92,6 @@ void SetFocus(bool focused) {
   if (std::exchange(state->focused, focused) != focused) Component::TellFocus(focused);
 }
 
-bool IsAway() { return state->away; }
 void SetAway(bool away) { state->away = away; }
 
 void Start(AppSettings settings) { state->settings = std::move(settings); }

@@ -60,7 +60,6 @@ void SetFocus(bool focused);
 /// A desktop window that is hidden or has lost the focus holds the game still, as a phone does in the
 /// background, but quietly: neither the components nor the pause's listeners hear of it. Only a real
 /// window sets this, so a run without one never stands still.
-bool IsAway();
 void SetAway(bool away);
 
 /// For the engine.

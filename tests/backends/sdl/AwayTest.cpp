@@ -11,6 +11,10 @@
 #include "platform/ui/Text.h"
 #include "tests/support/GameTest.h"
 
+// The window loads Mesa, which never frees some of its tables; they count as leaks once SDL has unloaded it.
+// So this one program is checked for everything but leaks.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 /// Long enough for the clock to show a change and for an animal to take a few steps.
