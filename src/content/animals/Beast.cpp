@@ -46,7 +46,7 @@ void Build(const Species& species, Creature& creature) {
 }  // namespace
 
 const Species& RowOf(Korvel::AnimalName name) {
-  for (const auto table : {DeerAndAntelopes(), GoatsCattleAndSwine(), BearsCatsAndDogs()}) {
+  for (const auto table : SpeciesTables()) {
     if (const auto row = std::ranges::find(table, name, &Species::name); row != table.end()) return *row;
   }
   throw std::out_of_range("a species has no row in the table");

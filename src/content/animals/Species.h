@@ -4,6 +4,7 @@
 // Angles are degrees. Widths and girths are radii.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -83,11 +84,18 @@ struct Tufts {
 
 inline constexpr uint32_t kDarkEye = 0x3a2214;
 
+/// Every beast of the game stands within these, from the ground to the top of its head, horns aside. Only
+/// `size` is in units and the rest of a row is shares of it, so a beast outside them is nearly always a
+/// slip: a size typed in the wrong unit, or a neck or ears out by a factor, which no picture would hide.
+inline constexpr float kShortestBeast = 1.2f, kTallestBeast = 3.5f;
+
 struct Species {
   Korvel::AnimalName name;
   std::string_view displayName;
   Family family;
   std::vector<Habitat> homes;
+  /// The height at the withers in units, the one length of the row that is not a share. The beast it makes
+  /// must stand between `kShortestBeast` and `kTallestBeast` from the ground to the top of its head.
   float size;
   Torso torso;
   Neck neck;
@@ -110,5 +118,10 @@ struct Species {
 std::span<const Species> DeerAndAntelopes();
 std::span<const Species> GoatsCattleAndSwine();
 std::span<const Species> BearsCatsAndDogs();
+
+/// All the tables above, where a name is looked up and where the rows are counted against the names.
+inline std::array<std::span<const Species>, 3> SpeciesTables() {
+  return {DeerAndAntelopes(), GoatsCattleAndSwine(), BearsCatsAndDogs()};
+}
 
 }  // namespace content::animals

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "content/Layers.h"
+#include "content/animals/Beast.h"
+#include "content/animals/Species.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalAnimationManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/AnimalDamageManager.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemyCollider.h"
@@ -65,6 +67,27 @@ class AnimalsTest : public EngineTest {
   Ref<Animation> animation;
 };
 
+TEST(SpeciesTableTest, EveryNameHasOneCountedRowAndABeastsHeight) {
+  std::vector<int> rows(kAnimalNameCount);
+  for (const auto table : animals::SpeciesTables()) {
+    for (const animals::Species& row : table) {
+      const int name = static_cast<int>(row.name);
+      ASSERT_LT(name, kAnimalNameCount)
+          << row.displayName << " has a row but is not counted: make kAnimalNameCount in AnimalName.h "
+          << "count up to the last name, or the species never appears and shares its number with a bird's "
+          << "trophy";
+      ++rows[name];
+      const float height = animals::TraitsOf(row).height;
+      EXPECT_TRUE(height >= animals::kShortestBeast && height <= animals::kTallestBeast)
+          << row.displayName << " stands " << height << " high, outside kShortestBeast and kTallestBeast in "
+          << "Species.h: check its size, which is the height at its withers in units";
+    }
+  }
+  for (int name = 0; name < kAnimalNameCount; ++name) {
+    EXPECT_EQ(rows[name], 1) << "AnimalName " << name << " needs one row in one of the tables of Species.h";
+  }
+}
+
 TEST_F(AnimalsTest, EveryTemplateHasItsZonesSpeedsAndBudget) {
   ForEach(Kinds::All, [&](const AnimalTraits& traits) {
     std::set<AnimalColliderType> zones;
@@ -75,7 +98,6 @@ TEST_F(AnimalsTest, EveryTemplateHasItsZonesSpeedsAndBudget) {
     EXPECT_NEAR(animal->walkSpeed, traits.walkSpeed, 1e-3f);
     EXPECT_NEAR(animal->runSpeed, traits.runSpeed, 1e-3f);
     EXPECT_LT(looks->animalRenderer->mesh->TriangleCount(), 1800);
-    EXPECT_TRUE(animal->isBird || (traits.height > 1.2f && traits.height < 3.5f)) << traits.height;
     if (root->Get<AnimalDamageManager>()->deadbody) {
       EXPECT_TRUE(looks->skinTextures.size() == 1 && looks->randomVisibleObjects.empty())
           << "its corpse would differ";
