@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/weapons/Weapons.h"
+#include "game/KorvelGameplayKit/Scripts/UI/WeaponInfo.h"
 
 namespace content {
 namespace {
@@ -15,7 +16,7 @@ using enum Mechanism;
 // two out to 86.
 // A level pays about 130 coins.
 // clang-format off
-const std::array<WeaponRow, kWeaponCount> kRows{{
+constexpr auto kRows = std::to_array<WeaponRow>({
   // name              short name    model               mechanism    shot                      price videos damage clip reserve shot  reload kick   zoom
   {"Ranger Rifle",     "sniper",     HuntingRifleModel,  BoltAction,  Sound::HuntingRifleShot,     0,  0,    130,     5,  150,   1.15f, 1.3f, 1.0f,  13},
   {"Stalker Crossbow", "crossbow",   CrossbowModel,      Crossbow,    Sound::CrossbowShot,       600,  3,    168,     1,   90,   0.25f, 1.2f, 0.3f},
@@ -28,8 +29,14 @@ const std::array<WeaponRow, kWeaponCount> kRows{{
   {"Minigun",          "minigun",    MinigunModel,       Rotary,      Sound::MinigunShot,       1250, 10,    240,   150, 1200,   0.07f, 2.2f, 0.12f, 22},
   {"Thumper",          "Thumper",    DoubleGunModel,     BreakAction, Sound::ThumperShot,       1050,  8,    360,     2,  120,   0.4f,  1.5f, 1.7f,  22},
   {"Recurve Bow",      "bow",        BowModel,           Bow,         Sound::BowShot,           1000,  7,    312,     1,   90,   0.2f,  0.45f, 0.2f, 17},
-}};
+});
 // clang-format on
+
+static_assert(kRows.size() == kWeaponCount, "kWeaponCount in Weapons.h must count the rows of this table");
+static_assert(
+    Korvel::WeaponInfo::weaponsData.size() == kWeaponCount,
+    "each weapon needs its four store bars: a row of WeaponInfo::weaponsData in WeaponInfo.h, in the "
+    "order of this table");
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// The game's eleven weapons, in the order of the store.
+// The weapons, in the order of the store.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@ class PlayerWeaponData;
 
 namespace content {
 
+/// The rows of WeaponTable.cpp, which checks it against them and against the store's bars.
 inline constexpr int kWeaponCount = 11;
 /// How far the standing player's eye is above the ground.
 inline constexpr float kEyeHeight = 1.75f;
