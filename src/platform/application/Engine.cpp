@@ -2,6 +2,8 @@
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Checks.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyShortcut.h"
@@ -53,6 +55,10 @@ void Engine::Frame(float realSeconds) {
   if (playing) SequenceRun::ResumeDue(SequenceRun::Moment::EndOfFrame);
 
   SceneGraph::DestroyDoomed();
+  if constexpr (kChecks) {
+    if (const auto broken = SceneGraph::FindBrokenLink())
+      Log::Fault("The scene tree is out of order: {}", *broken);
+  }
   KeyShortcut::NoteTargets();
   Prefs::SaveChanges();
 }

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/core/Checks.h"
 #include "platform/core/ClassWide.h"
+#include "platform/core/Log.h"
 
 /// A member holds a `Seat`, takes it when it becomes live and leaves it when it stops. Members are
 /// visited in the order they sat down, and may come and go during a visit. `Purpose` tells apart two
@@ -45,6 +49,9 @@ class Roster {
   template <class Visit>
   static void ForEach(Visit&& visit) {
     Table& table = *table_;
+    if constexpr (kChecks) {
+      if (const auto broken = FindBrokenSeat()) Log::Fault("A roster is out of order: {}", *broken);
+    }
     table.CloseGaps();
     const Walk walk(table);
     for (size_t i = 0; i < table.places.size(); ++i) {
@@ -56,6 +63,25 @@ class Roster {
   }
 
   static size_t Count() { return table_->places.size() - table_->gaps; }
+
+  /// What is wrong with the seating, if anything: every seat must know its own place, and the count of
+  /// empty places must be right, or members are visited twice, skipped or left behind when they go.
+  static std::optional<std::string> FindBrokenSeat() {
+    const Table& table = *table_;
+    size_t empty = 0;
+    for (size_t i = 0; i < table.places.size(); ++i) {
+      const Place& place = table.places[i];
+      if (!place.member) {
+        ++empty;
+      } else if (!place.seat || place.seat->index_ != i) {
+        return "the member in place " + std::to_string(i) + " has a seat that points elsewhere";
+      }
+    }
+    if (empty != table.gaps) {
+      return std::to_string(empty) + " places are empty, but " + std::to_string(table.gaps) + " are counted";
+    }
+    return std::nullopt;
+  }
 
  private:
   static constexpr size_t kAhead = 4;

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneGraph.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/ClassWide.h"
 
 namespace {
@@ -23,6 +25,28 @@ void SceneGraph::DestroyDoomed() {
       if (object) object->Detach();
     }
   }
+}
+
+std::optional<std::string> SceneGraph::FindBrokenLink() {
+  for (const auto& root : *roots) {
+    if (root->parent_) return "the root " + root->name_ + " has a parent";
+    if (auto broken = FindBrokenLink(*root)) return broken;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SceneGraph::FindBrokenLink(const SceneObject& parent) {
+  uint32_t fresh = 0;
+  for (const auto& child : parent.children_) {
+    if (child->parent_ != &parent)
+      return child->name_ + ", a child of " + parent.name_ + ", names another parent";
+    if (!child->stale_) ++fresh;
+    if (auto broken = FindBrokenLink(*child)) return broken;
+  }
+  if (fresh != parent.freshChildren_) {
+    return fmt::format("{} counts {} fresh children, but {} are", parent.name_, parent.freshChildren_, fresh);
+  }
+  return std::nullopt;
 }
 
 void SceneGraph::UnloadScene() { DestroyRoots(false); }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/scene/SceneObject.h"
 
@@ -15,7 +17,11 @@ class SceneGraph {
   /// Destroys, at once, every root that is not kept across loads.
   static void UnloadScene();
   static void DestroyEverything();
+  /// What is wrong with the tree, if anything: a child that names another parent, or a parent whose count
+  /// of children with fresh world poses is off. A build with checks on asks at the end of every frame.
+  static std::optional<std::string> FindBrokenLink();
 
  private:
   static void DestroyRoots(bool keptOnesToo);
+  static std::optional<std::string> FindBrokenLink(const SceneObject& parent);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
+#include "platform/core/Roster.h"
 #include "platform/core/Strings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Probe.h"
@@ -49,6 +50,40 @@ TEST(Rng, IntegerRangesLeaveOutTheirUpperBound) {
   for (int i = 0; i < 200; ++i) drawn.insert(rng.Range(-1, 3));
   EXPECT_THAT(drawn, ElementsAre(-1, 0, 1, 2));
   EXPECT_EQ(rng.Range(4, 4), 4);
+}
+
+/// A member of a roster of its own.
+struct Seated {
+  explicit Seated(int n) : number(n) {}
+  int number;
+  Roster<Seated>::Seat seat;
+};
+
+TEST(Roster, MembersThatComeAndGoDuringAVisitKeepTheirSeatsInOrder) {
+  std::vector<std::unique_ptr<Seated>> members;
+  for (int i = 0; i < 8; ++i) {
+    members.push_back(std::make_unique<Seated>(i));
+    members.back()->seat.Take(*members.back());
+  }
+  // Most leave, so that the next visit closes the gaps; one comes and one goes halfway through it.
+  for (int i : {0, 2, 3, 5, 6}) members[i]->seat.Leave();
+  EXPECT_EQ(Roster<Seated>::FindBrokenSeat(), std::nullopt);
+  std::vector<int> visited;
+  Roster<Seated>::ForEach([&](Seated& member) {
+    visited.push_back(member.number);
+    if (member.number == 1) {
+      members[2]->seat.Take(*members[2]);
+      members[7]->seat.Leave();
+    }
+  });
+  EXPECT_THAT(visited, ElementsAre(1, 4, 2));
+  EXPECT_EQ(Roster<Seated>::FindBrokenSeat(), std::nullopt);
+  members[4].reset();
+  visited.clear();
+  Roster<Seated>::ForEach([&](Seated& member) { visited.push_back(member.number); });
+  EXPECT_THAT(visited, ElementsAre(1, 2));
+  EXPECT_EQ(Roster<Seated>::Count(), 2u);
+  EXPECT_EQ(Roster<Seated>::FindBrokenSeat(), std::nullopt);
 }
 
 using Core = EngineTest;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/scene/SceneGraph.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Probe.h"
 
@@ -137,8 +138,10 @@ TEST_F(Scene, AMoveReachesWhatWorkedOutItsPlaceHoweverTheTreeChangedSince) {
   SceneObject& second = root.AddChild("second", {0, 0, 2});
   SceneObject& last = root.AddChild("last", {0, 0, 3});
   SceneObject& below = last.AddChild("below", {1, 0, 0});
+  // Each step is checked against the tree's own count of fresh children, which only speed depends on.
   const auto expectAt = [](const SceneObject& object, Vec3 place) {
     EXPECT_LT(Distance(object.Position(), place), 1e-4f) << object.Name();
+    EXPECT_EQ(SceneGraph::FindBrokenLink(), std::nullopt);
   };
 
   // Only the last child has worked out its place.
@@ -162,6 +165,14 @@ TEST_F(Scene, AMoveReachesWhatWorkedOutItsPlaceHoweverTheTreeChangedSince) {
   root.SetPosition({5, 0, 0});
   expectAt(second, {5, 0, 2});
   expectAt(last, {0, 20, 3});
+
+  // A child that had worked out its place is destroyed, and one is set inactive and moved.
+  second.Destroy();
+  Frames();
+  expectAt(root, {5, 0, 0});
+  below.SetActive(false);
+  last.SetPosition({0, 0, 0});
+  expectAt(below, {1, 0, 0});
 }
 
 }  // namespace
