@@ -71,4 +71,30 @@ TEST_F(SightTest, SeesWhateverACameraWouldDrawAndNotWhatIsBehindThem) {
   EXPECT_LT(seen, 300) << "some are behind both cameras";
 }
 
+TEST_F(SightTest, SeesOnlyTheLayersThatACameraDraws) {
+  constexpr Layer kHidden = 5;
+  SceneObject& eye = SceneObject::Create("Eye");
+  Camera& camera = eye.Add<Camera>();
+  camera.cullingMask = kAllLayers & ~MaskOf(kHidden);
+  Renderer& shown = AddShape({-2, 0, 10}, kNoRotation, false);
+  Renderer& hidden = AddShape({2, 0, 10}, kNoRotation, true);
+  hidden.Object().SetLayer(kHidden);
+  Frames();
+
+  const FramePlan frame = Rendering::PlanFrame();
+  ASSERT_TRUE(IsPlanned(frame, shown));
+  EXPECT_FALSE(IsPlanned(frame, hidden));
+  EXPECT_TRUE(Sight().Share(shown));
+  EXPECT_FALSE(Sight().Share(hidden)) << "in front of the camera, but on a layer that it leaves out";
+
+  // A second camera that draws that layer sees it, however narrow its own view.
+  SceneObject& scope = SceneObject::Create("Scope");
+  Camera& narrow = scope.Add<Camera>();
+  narrow.cullingMask = MaskOf(kHidden);
+  narrow.fieldOfView = 20;
+  narrow.targetTexture = std::make_shared<RenderTexture>(64, 64);
+  Frames();
+  EXPECT_TRUE(Sight().Share(hidden));
+}
+
 }  // namespace
