@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 #include "content/weapons/Weapons.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
@@ -71,6 +72,7 @@ Playthrough::Result Playthrough::Play(int level) {
   if (options_.fingerprints) {
     hash_.AddProgress();
     result.hash = hash_.Value();
+    result.frameHashes = std::exchange(frameHashes_, {});
   }
   return result;
 }
@@ -89,7 +91,10 @@ void Playthrough::Wait(int frames) {
     game_.Frame(kFrameSeconds);
     const double work = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     // Not counted as the game's work.
-    if (options_.fingerprints) hash_.AddFrame();
+    if (options_.fingerprints) {
+      hash_.AddFrame();
+      frameHashes_.push_back(hash_.Value());
+    }
     if (options_.afterFrame) options_.afterFrame(work);
   }
 }

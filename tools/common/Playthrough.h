@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/Game.h"
 #include "tools/common/Hunter.h"
@@ -41,6 +42,9 @@ class Playthrough {
     std::string failures;
     /// Of the whole run up to the end of this level; 0 without fingerprints.
     uint64_t hash = 0;
+    /// The fingerprint after each frame since the last level ended, so that two runs can be seen to part at
+    /// one frame.
+    std::vector<uint64_t> frameHashes;
   };
 
   /// Starts from a save that has reached `firstLevel`, counted from 0.
@@ -64,4 +68,5 @@ class Playthrough {
   Hunter hunter_;
   std::optional<Photographer> photographer_;
   StateHash hash_;
+  std::vector<uint64_t> frameHashes_;
 };
