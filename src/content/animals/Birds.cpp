@@ -1,5 +1,7 @@
 #include "content/animals/Birds.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
+
 namespace content::animals {
 namespace {
 
@@ -41,7 +43,7 @@ constexpr float kAxis = 0.16f, kWrist = 0.46f;
 
 std::vector<Bone> BonesOf(const BirdSpecies& bird) {
   const float half = bird.body.x / 2;
-  std::vector<Bone> bones{{"ERoot_M", -1, {0, kAxis, 0}},
+  std::vector<Bone> bones{{Korvel::kRootBoneName, -1, {0, kAxis, 0}},
                           {"Chest_M", kRootBone, {0, kAxis, 0}},
                           {"Neck_M", kChestBone, {0, kAxis + 0.015f, half}},
                           {"Head_M", kNeckBone, {0, kAxis + 0.04f, half + bird.neck.x}},

@@ -1,5 +1,7 @@
 #include "content/animals/Creature.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
+
 namespace content::animals {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr const char* kClipNames[] = {
     "alert",
     "attack",
     "hit",
-    "impact",
+    Korvel::kImpactClip,
     "lying",
     "idle_death",
     "run_death",

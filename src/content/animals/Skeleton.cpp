@@ -1,5 +1,7 @@
 #include "content/animals/Skeleton.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
+
 namespace content::animals {
 namespace {
 
@@ -36,7 +38,7 @@ Skeleton::Skeleton(const Species& species) : head_(species.head), tailPath_(Tail
   const Vec3 neck{0, 1 - depth * species.neck.set, torso.length * 0.42f};
   poll_ = neck + AngleAxis(-species.neck.angle, kRight) * kForward * species.neck.length;
 
-  bones_ = {{"ERoot_M", -1, middle},
+  bones_ = {{Korvel::kRootBoneName, -1, middle},
             {"Chest_M", kRootBone, middle},
             {"Neck_M", kChestBone, neck},
             {"Head_M", kNeckBone, poll_},

@@ -2,6 +2,7 @@
 #include "content/levels/Quarry.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemySpawner.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/KillXEnemiesWaveManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Utils/WaypointHolder.h"
 
 namespace content {
@@ -44,7 +45,7 @@ void AddLane(Field& field, const Lane& lane) {
   set.killXEnemiesScenario = true;
   set.airWpHolder = lane.altitude > 0;
   field.KeepInSight({points.begin() + 1, points.end() - 1});
-  Field::AddVolume("End of lane", "BirdKiller", points.back(), kLaneEndFootprint);
+  Field::AddVolume("End of lane", Korvel::tag::kBirdKiller, points.back(), kLaneEndFootprint);
 }
 
 Korvel::KillXEnemiesWaveManager& AddManager(std::string name, int smallestWave, int largestWave) {
@@ -70,7 +71,7 @@ void AddWaves(Field& field, const LevelPlan& plan) {
     if (lane.altitude == 0 || !plan.flocks.empty()) AddLane(field, lane);
   }
   // An animal that gets past the hunter calls the next wave.
-  Field::AddVolume("Halfway", "Respawn", field.land.OnGround(0, 40), {2, 60});
+  Field::AddVolume("Halfway", Korvel::tag::kRespawn, field.land.OnGround(0, 40), {2, 60});
 
   auto& beasts = AddManager("Beast waves", 2, 3);
   beasts.animalHealth = kWaveHealth * plan.toughness;

@@ -37,7 +37,7 @@ constexpr float kPainFlashDelay = 0.5f;
 void GameplayManager::SetupLevelElements() {
   killXEnemiesWaveManagers = Scenes::FindAll<KillXEnemiesWaveManager>();
   fararPointsGOs = Scenes::FindAllByTag(tag::kFinish);
-  worldObjectsToHide = Scenes::FindByTag("WorldObjectToHide");
+  worldObjectsToHide = Scenes::FindByTag(tag::kWorldObjectToHide);
   ShowWorldObjects(true);
   ResetLevelStats();
   phase = Phase::Hunting;

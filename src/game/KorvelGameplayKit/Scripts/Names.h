@@ -10,6 +10,10 @@ inline constexpr const char* kMainMenuScene = "MainMenu";
 inline constexpr const char* kCinematicScene = "Starting_Cinematic";
 /// What a shot, a blow or a blast tells what it strikes, with the damage that it does.
 inline constexpr const char* kDamageMessage = "Damage";
+/// The bone at the root of every animal's skeleton; its first child is the spine.
+inline constexpr const char* kRootBoneName = "ERoot_M";
+/// The clip of a bird that has fallen to the ground.
+inline constexpr const char* kImpactClip = "impact";
 
 namespace tag {
 
@@ -19,6 +23,13 @@ inline constexpr const char* kPlayer = "Player";
 inline constexpr const char* kFlesh = "flesh";
 /// An escape zone, which an animal in flight leaves the level by.
 inline constexpr const char* kFinish = "Finish";
+/// The end of a flight lane: a bird that reaches it is gone, and calls the next wave.
+inline constexpr const char* kBirdKiller = "BirdKiller";
+/// Halfway down the field: an animal that gets past the hunter calls the next wave.
+inline constexpr const char* kRespawn = "Respawn";
+/// Scenery that the end screens of a level would clash with, hidden while they show. No level of ours tags
+/// any yet; the hub still looks, so that a handmade one may.
+inline constexpr const char* kWorldObjectToHide = "WorldObjectToHide";
 
 }  // namespace tag
 }  // namespace Korvel

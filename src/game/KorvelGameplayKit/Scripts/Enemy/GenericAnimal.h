@@ -158,7 +158,7 @@ class GenericAnimal : public Component {
 
   void LoadOtherThanOrgansColliders();
   void ClearOrgansColliders() { otherThanOrgansColliders.clear(); }
-  /// Takes the first child of the bone "ERoot_M".
+  /// Takes the first child of the root bone, `kRootBoneName`.
   void SetupSpineBone();
 
   void OnTriggerEnter(Collider& other) override;

@@ -4,6 +4,7 @@
 #include "game/KorvelGameplayKit/Scripts/Enemy/EnemySpawner.h"
 #include "game/KorvelGameplayKit/Scripts/Enemy/GenericAnimal.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CharacterController.h"
@@ -112,8 +113,8 @@ Sequence GenericAnimal::ApplyDeadGravity() {
     co_await WaitPhysicsStep();
   }
   auto animation = Object().Get<Animation>();
-  animation->Play("impact");
-  const float impactSeconds = animation->Length("impact");
+  animation->Play(kImpactClip);
+  const float impactSeconds = animation->Length(kImpactClip);
   co_await WaitSeconds(impactSeconds);
   characterController->SetEnabled(false);
 }
@@ -139,6 +140,6 @@ void GenericAnimal::LoadOtherThanOrgansColliders() {
   }
 }
 
-void GenericAnimal::SetupSpineBone() { spineBone = Object().FindDescendant("ERoot_M")->Child(0); }
+void GenericAnimal::SetupSpineBone() { spineBone = Object().FindDescendant(kRootBoneName)->Child(0); }
 
 }  // namespace Korvel

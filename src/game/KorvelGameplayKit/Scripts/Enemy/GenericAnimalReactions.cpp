@@ -152,8 +152,8 @@ void GenericAnimal::Escape() {
 void GenericAnimal::OnTriggerEnter(Collider& other) {
   if (!waveManager) return;
   const std::string& tag = other.Object().Tag();
-  if (tag == "BirdKiller") GameplayManager::Instance()->RemoveAnimalFromList(Object(), true);
-  if (tag == "BirdKiller" || tag == "Respawn") waveManager->SpawnNewKillXEnemies();
+  if (tag == tag::kBirdKiller) GameplayManager::Instance()->RemoveAnimalFromList(Object(), true);
+  if (tag == tag::kBirdKiller || tag == tag::kRespawn) waveManager->SpawnNewKillXEnemies();
 }
 
 }  // namespace Korvel
