@@ -30,7 +30,7 @@ constexpr float kSwaySpeed = 3;
 /// Two sources play each shot.
 constexpr float kShotVolume = 0.55f;
 
-bool HasScopeOverlay(const WeaponRow& row) { return Korvel::GameplayManager::ScopeOf(row.shortName).second; }
+bool HasScopeOverlay(const WeaponRow& row) { return Korvel::GameplayManager::ScopeOf(row.shortName).overlay; }
 
 void AddParts(SceneObject& parent, const WeaponModel& model) {
   static const auto lamp = std::make_shared<Material>(Material{.shading = Shading::Unlit, .twoSided = true});

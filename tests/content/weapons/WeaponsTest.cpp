@@ -36,7 +36,7 @@ TEST_P(EveryWeapon, ShowsWhereItsShotGoesWhenAimed) {
   EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(mark)), middle), 0.5f);
 
   const auto reticle = weapon.Object().FindDescendant(content::part::kReticle);
-  ASSERT_NE(static_cast<bool>(reticle), Hub().IsScopeWeaponSelected().second) << "a reticle or the overlay";
+  ASSERT_NE(static_cast<bool>(reticle), Hub().IsScopeWeaponSelected().overlay) << "a reticle or the overlay";
   if (!reticle) return;
   EXPECT_LT(glm::distance(Vec2(weapon.weaponcamera->WorldToScreen(reticle->Position())), middle), 1);
 }

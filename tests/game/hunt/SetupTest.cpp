@@ -30,7 +30,7 @@ TEST_F(SetupTest, TheIntroHoldsEverythingUntilTheStartButton) {
   EXPECT_EQ(Hub().spawnedEnemies.size(), 4u);
   EXPECT_EQ(Hub().levelPlayTime, kTimeLimit + 2);
   EXPECT_EQ(Hub().instancedPlayer->Position(), OnGround(3, 4));
-  EXPECT_EQ(Hub().IsScopeWeaponSelected(), std::pair(true, true));
+  EXPECT_EQ(Hub().IsScopeWeaponSelected(), (GameplayManager::Scope{.scoped = true, .overlay = true}));
   EXPECT_EQ(Intro().gameplayAudioMixer->Decibels("GameplayNormalVolume"), -7);
   EXPECT_FALSE(Scenes::FindByName("AnimalLight"));
   EXPECT_FALSE(Hub().instancedPlayer->IsActive());
@@ -129,10 +129,11 @@ TEST_F(SetupTest, SetPieceObjectsWanderAndFaceTheCamera) {
 }
 
 TEST(ScopeOf, GoesByTheExactNameOfTheWeapon) {
-  EXPECT_EQ(GameplayManager::ScopeOf("AMrifle"), std::pair(true, true));
-  EXPECT_EQ(GameplayManager::ScopeOf("m64C"), std::pair(true, false));
-  EXPECT_EQ(GameplayManager::ScopeOf("Sniper"), std::pair(false, false));
-  EXPECT_EQ(GameplayManager::ScopeOf("shotgun"), std::pair(false, false));
+  using Scope = GameplayManager::Scope;
+  EXPECT_EQ(GameplayManager::ScopeOf("AMrifle"), (Scope{.scoped = true, .overlay = true}));
+  EXPECT_EQ(GameplayManager::ScopeOf("m64C"), (Scope{.scoped = true, .overlay = false}));
+  EXPECT_EQ(GameplayManager::ScopeOf("Sniper"), Scope{});
+  EXPECT_EQ(GameplayManager::ScopeOf("shotgun"), Scope{});
 }
 
 }  // namespace

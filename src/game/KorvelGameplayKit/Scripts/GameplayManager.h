@@ -50,6 +50,14 @@ class GameplayManager : public Singleton<GameplayManager> {
   static constexpr std::array<ScopedWeapon, 5> kScopedWeapons{
       {{"CQ16", false}, {"crossbow", false}, {"m64C", false}, {"sniper", true}, {"AMrifle", true}}};
 
+  /// How a weapon aims.
+  struct Scope {
+    bool scoped = false;
+    /// Aiming covers the screen with the sniper's scope.
+    bool overlay = false;
+    bool operator==(const Scope&) const = default;
+  };
+
   // Set by the designer.
 
   /// Show the cinematic at the first launch, for `cinematicTime` seconds.
@@ -147,10 +155,10 @@ class GameplayManager : public Singleton<GameplayManager> {
 
   bool IsKillXEnemiesScenario() const { return !killXEnemiesWaveManagers.empty(); }
   int GetTotalXAnimalsToHunt() const;
-  /// (has a scope, shows the sniper overlay).
-  std::pair<bool, bool> IsScopeWeaponSelected() const;
+  /// How the weapon in hand aims; no scope without a rig.
+  Scope IsScopeWeaponSelected() const;
   /// The same for any weapon, by the name in `SelectedWeaponName`, compared exactly.
-  static std::pair<bool, bool> ScopeOf(std::string_view weaponName);
+  static Scope ScopeOf(std::string_view weaponName);
   int GetPlayerHealth() const;
   /// One of the sets meant for this level's animals; empty when none qualifies.
   Ref<WaypointHolder> GetRandomWaypointHolder(bool idleWpHolder) const;

@@ -196,16 +196,16 @@ void GameplayManager::ToggleSuspenseSound(bool play) {
 
 void GameplayManager::ToggleEnemyIndicators() { UIManager::Instance()->ToggleIndicator(); }
 
-std::pair<bool, bool> GameplayManager::IsScopeWeaponSelected() const {
-  if (!instancedPlayer) return {false, false};
+GameplayManager::Scope GameplayManager::IsScopeWeaponSelected() const {
+  if (!instancedPlayer) return {};
   Log::Info("Value: {}", SelectedWeaponName);
   return ScopeOf(SelectedWeaponName);
 }
 
-std::pair<bool, bool> GameplayManager::ScopeOf(std::string_view weaponName) {
+GameplayManager::Scope GameplayManager::ScopeOf(std::string_view weaponName) {
   const auto scoped = std::ranges::find(kScopedWeapons, weaponName, &ScopedWeapon::name);
-  if (scoped == kScopedWeapons.end()) return {false, false};
-  return {true, scoped->overlay};
+  if (scoped == kScopedWeapons.end()) return {};
+  return {.scoped = true, .overlay = scoped->overlay};
 }
 
 int GameplayManager::GetPlayerHealth() const {
