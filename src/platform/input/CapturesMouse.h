@@ -2,16 +2,6 @@
 // the app is paused or out of focus, or something `FreesMouse`.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/input/MouseClaim.h"
 
-class CapturesMouse : public Component {
- public:
-  static bool IsAnyLive() { return Roster<CapturesMouse>::Count() > 0; }
-
- protected:
-  void OnEnable() override { seat_.Take(*this); }
-  void OnDisable() override { seat_.Leave(); }
-
- private:
-  Roster<CapturesMouse>::Seat seat_;
-};
+class CapturesMouse : public MouseClaim<CapturesMouse> {};
