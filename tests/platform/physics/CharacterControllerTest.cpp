@@ -98,7 +98,9 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallAndReportsItsTrueVelocity) {
   EXPECT_NEAR(Feet(player).x, 6, 0.05);
   EXPECT_NEAR(Feet(player).z, 2, 0.02);
   EXPECT_LT(Distance(player.Velocity(), {3, 0, 0}), 0.1);
-  EXPECT_EQ(player.Object().Get<Witness>()->controllerHits.back().collider, wall.Get<Collider>());
+  const auto& hits = player.Object().Get<Witness>()->controllerHits;
+  ASSERT_FALSE(hits.empty()) << "the wall was never reported";
+  EXPECT_EQ(hits.back().collider, wall.Get<Collider>());
 
   player.Move({0, 0, 50});
   EXPECT_NEAR(Feet(player).z, 2, 0.02);
