@@ -33,6 +33,8 @@ void UIButtonOnClick::OnPointerClick(const PointerEvent&) {
 
 void UIButtonOnClick::PerformAction() {
   const auto ui = UIManager::Instance();
+  // Both loads name the one main-menu scene: the first by its name, the second through the hub's field,
+  // which the first scene fills with that same name.
   if (canSwitchScene) ui->LoadScene(kMainMenuScene);
   ui->UpdateUI(triggerUI);
   if (triggerUI == UIState::MAIN_MENU && !ui->IsMainmenuSceneLoaded()) {
