@@ -35,6 +35,8 @@ bool PlayLevels(int first, int last, const Playthrough::Options& options) {
 
 }  // namespace
 
+// An exception that gets out ends the run with its message, as a failed run should end.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::vector<int> levels;
   Playthrough::Options options;

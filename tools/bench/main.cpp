@@ -36,6 +36,8 @@ bool Passes(const Part& part) {
 
 }  // namespace
 
+// An exception that gets out ends the run with its message, as a failed run should end.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::string only;
   CLI::App parser("Measures the game's speed and memory.", "bench");

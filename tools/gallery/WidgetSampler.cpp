@@ -65,7 +65,8 @@ SceneObject& AddIconSampler() {
   SceneObject& root = SceneObject::Create("Icon sampler");
   SceneObject& card = AddPanel(AddCanvas(root, "Canvas").Object(), "Icons", {kCentre, {0, 0}, {1228, 580}});
   for (int i = 0; i < static_cast<int>(Icon::Count); ++i) {
-    AddIcon(card, static_cast<Icon>(i), At(34 + i % kColumns * kPitch, 34 + i / kColumns * kPitch, {80, 80}));
+    const int column = i % kColumns, row = i / kColumns;
+    AddIcon(card, static_cast<Icon>(i), At(34 + column * kPitch, 34 + row * kPitch, {80, 80}));
   }
   return root;
 }

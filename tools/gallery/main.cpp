@@ -8,6 +8,8 @@
 #include "platform/prefs/Prefs.h"
 #include "tools/gallery/Gallery.h"
 
+// An exception that gets out ends the run with its message, as a failed run should end.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::filesystem::path folder;
   std::string filter;

@@ -7,6 +7,8 @@
 #include "platform/prefs/Prefs.h"
 #include "tools/monkey/Monkey.h"
 
+// An exception that gets out ends the run with its message, as a failed run should end.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   uint64_t seed = 1;
   double minutes = 10;

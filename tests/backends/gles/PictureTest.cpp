@@ -17,6 +17,7 @@
 
 // Mesa never frees some of its tables, and they count as leaks once SDL has unloaded it. So this one program
 // is checked for everything but leaks.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the leak checker looks for.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {

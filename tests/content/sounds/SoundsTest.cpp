@@ -80,7 +80,7 @@ TEST(SoundsTest, LoopsHaveNoSeam) {
     SCOPED_TRACE(ClipOf(sound)->Name());
     Wave wave = FirstChannel(*ClipOf(sound));
     const size_t seam = wave.size() / 2;
-    std::ranges::rotate(wave, wave.end() - seam);
+    std::rotate(wave.begin(), wave.end() - seam, wave.end());
 
     float usualBend = 1e-4f;
     for (size_t at = seam - 500; at < seam - 2; ++at) usualBend = std::max(usualBend, Bend(wave, at));

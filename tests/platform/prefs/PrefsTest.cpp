@@ -219,11 +219,14 @@ TEST_F(Saves, AProcessKilledWhileItSavesLeavesOneWholeSave) {
   for (int round = 0; round < 60; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int saves = 0; child == 0; ++saves) {
-      // Waits here for the parent, so that even on a busy machine the kill falls among the saves.
-      if (saves == 1) raise(SIGSTOP);
-      Prefs::SetInt("weapons", Prefs::GetInt("weapons") + 1);
-      SaveCoins(Prefs::GetInt("coins") - 1);
+    // The child saves until it is killed.
+    if (child == 0) {
+      for (int saves = 0;; ++saves) {
+        // Waits here for the parent, so that even on a busy machine the kill falls among the saves.
+        if (saves == 1) raise(SIGSTOP);
+        Prefs::SetInt("weapons", Prefs::GetInt("weapons") + 1);
+        SaveCoins(Prefs::GetInt("coins") - 1);
+      }
     }
     waitpid(child, nullptr, WUNTRACED);
     kill(child, SIGCONT);
