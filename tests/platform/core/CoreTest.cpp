@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include <array>
+#include <memory>
 #include <set>
 
 #include "platform/core/Event.h"
@@ -87,6 +90,19 @@ TEST(Roster, MembersThatComeAndGoDuringAVisitKeepTheirSeatsInOrder) {
 }
 
 using Core = EngineTest;
+
+TEST(Memory, PlainNewTakesFromTheGeneralAllocator) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the general one";
+#endif
+  // The program leaves `new` to the library; only the scene's parts have memory of their own.
+  constexpr int kBlocks = 1000;
+  using Block = std::array<char, 48>;
+  const size_t before = mallinfo2().uordblks;
+  std::vector<std::unique_ptr<Block>> blocks;
+  for (int i = 0; i < kBlocks; ++i) blocks.push_back(std::make_unique<Block>());
+  EXPECT_GE(mallinfo2().uordblks - before, kBlocks * sizeof(Block));
+}
 
 TEST_F(Core, ListenersMayComeAndGoWhileTheirEventIsRaised) {
   SceneObject& second = SceneObject::Create("second");
