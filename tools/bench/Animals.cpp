@@ -18,7 +18,8 @@ using namespace Korvel;
 constexpr int kLevel = 1;
 constexpr float kNearest = 20;
 constexpr float kFarthest = 85;
-/// Each herd is measured this often, in turn with the others, so that all meet the same machine.
+/// Each round measures every herd, in turn, so that all meet the same machine, and gives one reading of
+/// each figure.
 constexpr int kRounds = 5;
 /// Six frames hold a whole number of physics steps. A busy machine only ever adds time, so the fastest batch
 /// counts.
@@ -64,7 +65,8 @@ struct Costs {
 };
 
 /// `work` adds up what the run reports of the game's own processor time, frame after frame.
-void Improve(Costs& best, Playthrough& run, const double& work, int count) {
+Costs Measure(Playthrough& run, const double& work, int count) {
+  Costs best;
   run.JumpTo(kLevel);
   const auto herd = Release(count);
   run.Wait(60);
@@ -74,7 +76,7 @@ void Improve(Costs& best, Playthrough& run, const double& work, int count) {
     run.Wait(kFramesABatch);
     best.frame = std::min(best.frame, (work - start) / kFramesABatch);
   }
-  if (herd.empty()) return;
+  if (herd.empty()) return best;
 
   const std::vector<Vec3> feet = FeetOf(herd);
   for (size_t i = 0; i < feet.size(); ++i) {
@@ -84,8 +86,8 @@ void Improve(Costs& best, Playthrough& run, const double& work, int count) {
   const auto ground =
       std::ranges::find(colliders, Collider::kGround, [](auto& each) { return each->GetRole(); });
   const PlacedShape body = herd.front()->Object().Get<CharacterController>()->Placed();
-  best.sweep =
-      std::min(best.sweep, BareSweepSeconds((*ground)->Placed(), std::get<CapsuleShape>(body.shape), feet));
+  best.sweep = BareSweepSeconds((*ground)->Placed(), std::get<CapsuleShape>(body.shape), feet);
+  return best;
 }
 
 }  // namespace
@@ -94,19 +96,27 @@ std::vector<Figure> MeasureAnimals() {
   // Only the game's frames count, not what the run does between them to fingerprint itself.
   double work = 0;
   Playthrough run({.afterFrame = [&](double seconds) { work += seconds; }, .fingerprints = false}, kLevel);
-  std::map<int, Costs> costs = {{0, {}}, {100, {}}, {200, {}}, {1000, {}}};
+  std::vector<double> perAnimal, perSweep, bySweep, byCount, eachOf1000, eachOf100, rest;
   for (int round = 0; round < kRounds; ++round) {
-    for (auto& [count, best] : costs) Improve(best, run, work, count);
+    std::map<int, Costs> costs;
+    for (const int count : {0, 100, 200, 1000}) costs[count] = Measure(run, work, count);
+    // The rest of the frame is taken off, or spreading it over more animals would hide a cost that grows.
+    const auto own = [&](int count) { return (costs[count].frame - costs[0].frame) / count; };
+    perAnimal.push_back(costs[200].frame / 200);
+    perSweep.push_back(costs[200].sweep);
+    bySweep.push_back(perAnimal.back() / perSweep.back());
+    eachOf1000.push_back(own(1000));
+    eachOf100.push_back(own(100));
+    byCount.push_back(eachOf1000.back() / eachOf100.back());
+    rest.push_back(costs[0].frame);
   }
 
-  const double whole = costs[200].frame / 200;
-  // The rest of the frame is taken off, or spreading it over more animals would hide a cost that grows.
-  const auto own = [&](int count) { return (costs[count].frame - costs[0].frame) / count; };
+  const auto us = [](const std::vector<double>& seconds) { return Median(seconds) * 1e6; };
   return {
-      {"animal_vs_sweep", whole / costs[200].sweep, Figure::Bar::AtMost, 0.2,
-       fmt::format("{:.2f} us an animal, {:.2f} us a sweep", whole * 1e6, costs[200].sweep * 1e6)},
-      {"scaling", own(1000) / own(100), Figure::Bar::AtMost, 1.15,
+      {"animal_vs_sweep", bySweep, Figure::Bar::AtMost, 0.2,
+       fmt::format("{:.2f} us an animal, {:.2f} us a sweep", us(perAnimal), us(perSweep))},
+      {"scaling", byCount, Figure::Bar::AtMost, 1.15,
        fmt::format("{:.2f} us each of 1000, {:.2f} us each of 100, beside {:.0f} us for the rest",
-                   own(1000) * 1e6, own(100) * 1e6, costs[0].frame * 1e6)},
+                   us(eachOf1000), us(eachOf100), us(rest))},
   };
 }

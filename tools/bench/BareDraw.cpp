@@ -19,30 +19,34 @@ void main() { pixel = paint; }
 }  // namespace
 
 BareDraw::BareDraw(const FramePlan& frame)
-    : size_(frame.screenSize),
-      program_(kVertexSource, kFragmentSource),
-      geometry_(sizeof(Corner), {{4, GL_FLOAT, false, offsetof(Corner, clip)},
-                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Corner, color)}}) {
+    : size_(frame.screenSize), program_(kVertexSource, kFragmentSource), whole_(NewGeometry()) {
   for (const PlannedView& view : frame.views) {
     const Mat4 worldToClip = view.projection * view.view;
     for (const auto* meshes : {&view.opaque, &view.shadows, &view.casters, &view.blended}) {
-      for (const PlannedMesh& planned : *meshes) AddMesh(planned, worldToClip);
+      for (const PlannedMesh& planned : *meshes) {
+        AddMesh(planned, worldToClip);
+        EndPart();
+      }
     }
     if (view.clearMode == ClearMode::Sky) AddSky(view.atmosphere.zenith);
+    EndPart();
     for (const PlannedParticles& particles : view.particles) {
       const size_t first = corners_.size();
       for (const auto& vertex : particles.vertices)
         corners_.push_back({worldToClip * Vec4(vertex.position, 1), vertex.color});
       JoinFrom(first);
+      EndPart();
     }
     AddUi(view.ui);
+    EndPart();
   }
   AddUi(frame.overlay);
-  geometry_.SetVertices<Corner>(corners_, GL_STATIC_DRAW);
-  geometry_.SetIndices(indices_);
+  EndPart();
+  whole_->SetVertices<Corner>(corners_, GL_STATIC_DRAW);
+  whole_->SetIndices(indices_);
 }
 
-void BareDraw::Draw() const {
+void BareDraw::Draw(Way way) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size_.x, size_.y);
   glDisable(GL_BLEND);
@@ -53,7 +57,18 @@ void BareDraw::Draw() const {
   glFrontFace(GL_CW);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   program_.Use();
-  geometry_.Draw();
+  if (way == Way::OneDraw) {
+    whole_->Draw();
+    return;
+  }
+  for (const auto& part : parts_) part->Draw();
+}
+
+std::unique_ptr<gles::Geometry> BareDraw::NewGeometry() {
+  return std::make_unique<gles::Geometry>(
+      sizeof(Corner),
+      std::initializer_list<gles::Geometry::Attribute>{{4, GL_FLOAT, false, offsetof(Corner, clip)},
+                                                       {4, GL_UNSIGNED_BYTE, true, offsetof(Corner, color)}});
 }
 
 void BareDraw::AddMesh(const PlannedMesh& planned, const Mat4& worldToClip) {
@@ -98,4 +113,16 @@ void BareDraw::AddFacing(uint32_t a, uint32_t b, uint32_t c) {
 
 void BareDraw::JoinFrom(size_t first) {
   for (auto i = static_cast<uint32_t>(first); i < corners_.size(); i += 3) AddFacing(i, i + 1, i + 2);
+}
+
+void BareDraw::EndPart() {
+  if (indices_.size() > partIndices_) {
+    auto& part = parts_.emplace_back(NewGeometry());
+    part->SetVertices<Corner>(std::span(corners_).subspan(partCorners_), GL_STATIC_DRAW);
+    std::vector<uint32_t> own(indices_.begin() + static_cast<ptrdiff_t>(partIndices_), indices_.end());
+    for (uint32_t& index : own) index -= static_cast<uint32_t>(partCorners_);
+    part->SetIndices(own);
+  }
+  partCorners_ = corners_.size();
+  partIndices_ = indices_.size();
 }

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "content/levels/Levels.h"
 #include "platform/rendering/Quality.h"
@@ -14,7 +16,7 @@ namespace {
 
 /// By then the weapon is up and the HUD has settled.
 constexpr int kFramesIntoHunt = 90;
-constexpr int kRounds = 20;
+constexpr int kRounds = 15;
 
 int BusiestLevel(Playthrough& run) {
   std::vector<int> triangles;
@@ -49,17 +51,32 @@ std::vector<Figure> MeasureFrame() {
 
   const DrawCounts counts = Rendering::Count();
   const BareDraw bare(Rendering::PlanFrame());
-  double frame = INFINITY;
-  double floor = INFINITY;
+  // Each round gives one reading of each figure, from frames and floors drawn in turn.
+  std::vector<double> byFloor, frames, floors;
+  std::map<BareDraw::Way, int> quickest;
   for (int round = 0; round < kRounds; ++round) {
-    frame = std::min(frame, SecondsToDraw([&] { run.Wait(1); }));
-    floor = std::min(floor, SecondsToDraw([&] { bare.Draw(); }));
+    const double frame = SecondsToDraw([&] { run.Wait(1); });
+    double floor = INFINITY;
+    BareDraw::Way best{};
+    for (const auto way : {BareDraw::Way::OneDraw, BareDraw::Way::InParts}) {
+      const double seconds = SecondsToDraw([&] { bare.Draw(way); });
+      if (seconds < floor) std::tie(floor, best) = std::tuple(seconds, way);
+    }
+    ++quickest[best];
+    byFloor.push_back(frame / floor);
+    frames.push_back(frame * 1e3);
+    floors.push_back(floor * 1e3);
   }
 
   return {
-      {"frame_vs_floor", frame / floor, Figure::Bar::AtMost, 1.3,
-       fmt::format("{:.2f} ms for {} bare triangles", floor * 1e3, bare.TriangleCount())},
-      {"frame_ms", frame * 1e3, Figure::Bar::AtMost, 33,
+      {"frame_vs_floor", byFloor, Figure::Bar::AtMost, 1.3,
+       fmt::format("{:.2f} ms for {} bare triangles, quicker in one draw {} times and in {} parts {} times",
+                   Median(floors), bare.TriangleCount(), quickest[BareDraw::Way::OneDraw], bare.PartCount(),
+                   quickest[BareDraw::Way::InParts]),
+       // The game draws the same triangles with more work on each, so a frame quicker than its floor says
+       // that the floor is not the quickest way to draw them.
+       /*least=*/1},
+      {"frame_ms", frames, Figure::Bar::AtMost, 33,
        fmt::format("level {}, {} triangles in {} draws", level + 1, counts.triangles, counts.drawCalls)},
   };
 }

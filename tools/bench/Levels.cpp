@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 #include "platform/time/Time.h"
@@ -14,6 +16,9 @@ namespace {
 
 /// Memory is first read after this many levels, and again after all of them and then this one once more.
 constexpr int kSettlingLevels = 15;
+/// So many of the levels that came out slowest on the first pass are played this often in all.
+constexpr int kSuspects = 3;
+constexpr int kPlays = 5;
 
 /// A line of the kernel's account of this process.
 double Megabytes(std::string_view field) {
@@ -38,6 +43,7 @@ struct LevelCost {
   double huntSeconds = 0;
 
   double Speedup() const { return huntSeconds / huntWork; }
+  double BuildMs() const { return buildWork * 1e3; }
 
   void AddFrame(double work) {
     if (Time::SinceSceneLoad() == 0) buildWork = std::max(buildWork, work);
@@ -66,14 +72,45 @@ std::vector<Figure> MeasureLevels() {
   }
   play(kSettlingLevels);
   const double held = MegabytesHeld();
+  const double peak = Megabytes("VmHWM:");
 
-  const LevelCost busiest = std::ranges::min(costs, {}, &LevelCost::Speedup);
-  const LevelCost slowest = std::ranges::max(costs, {}, &LevelCost::buildWork);
+  // The levels that came out worst are played again, and each figure is the median of one level's plays.
+  std::vector<LevelCost> byPace(costs.begin(), costs.begin() + content::kLevelCount);
+  std::vector<LevelCost> byBuild = byPace;
+  std::ranges::sort(byPace, {}, &LevelCost::Speedup);
+  std::ranges::sort(byBuild, std::greater{}, &LevelCost::BuildMs);
+  std::map<int, std::vector<LevelCost>> plays;
+  for (int i = 0; i < kSuspects; ++i) {
+    for (const int number : {byPace[i].number, byBuild[i].number}) plays[number] = {costs[number - 1]};
+  }
+  for (int again = 1; again < kPlays; ++again) {
+    for (auto& [number, each] : plays) {
+      play(number);
+      each.push_back(costs.back());
+    }
+  }
+  const auto readings = [&](int number, auto field) {
+    std::vector<double> values;
+    for (const LevelCost& cost : plays[number]) values.push_back(std::invoke(field, cost));
+    return values;
+  };
+  const auto worst = [&](auto field, auto isWorse) {
+    int found = 0;
+    for (const auto& [number, each] : plays) {
+      if (!found || isWorse(Median(readings(number, field)), Median(readings(found, field)))) found = number;
+    }
+    return found;
+  };
+  const int busiest = worst(&LevelCost::Speedup, std::less{});
+  const int slowest = worst(&LevelCost::BuildMs, std::greater{});
+
   using enum Figure::Bar;
   return {
-      {"speedup", busiest.Speedup(), AtLeast, 50, fmt::format("level {}", busiest.number)},
-      {"level_build_ms", slowest.buildWork * 1e3, AtMost, 300, fmt::format("level {}", slowest.number)},
-      {"peak_mb", Megabytes("VmHWM:"), AtMost, 150, fmt::format("over {} levels", content::kLevelCount)},
-      {"growth_mb", held - settled, AtMost, 5, fmt::format("from {:.1f} to {:.1f}", settled, held)},
+      {"speedup", readings(busiest, &LevelCost::Speedup), AtLeast, 50, fmt::format("level {}", busiest)},
+      {"level_build_ms", readings(slowest, &LevelCost::BuildMs), AtMost, 300,
+       fmt::format("level {}", slowest)},
+      // The process's memory does not wait on other programs, so one reading tells it.
+      {"peak_mb", {peak}, AtMost, 150, fmt::format("over {} levels", content::kLevelCount)},
+      {"growth_mb", {held - settled}, AtMost, 5, fmt::format("from {:.1f} to {:.1f}", settled, held)},
   };
 }

@@ -1,4 +1,5 @@
-// Measures the shipped game against its budgets, and prints one "name value" line for each.
+// Measures the shipped game against its budgets, and prints one "name value" line for each, with the
+// spread of the readings that the value is the median of.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -16,15 +17,28 @@ struct Part {
 
 constexpr Part kParts[] = {{"levels", MeasureLevels}, {"animals", MeasureAnimals}, {"frame", MeasureFrame}};
 
+void Print(const Figure& figure) {
+  const size_t count = figure.readings.size();
+  const std::string spread = count == 1 ? "one reading"
+                                        : fmt::format("median of {}, from {:.2f} to {:.2f}", count,
+                                                      figure.Lowest(), figure.Highest());
+  fmt::print("{} {:.2f} ({})\n", figure.name, figure.Value(), spread);
+  std::fflush(stdout);
+  if (!figure.IsPossible()) {
+    fmt::print(stderr, "  WRONG: below {}, which cannot be, so what it is measured by is wrong: {}\n",
+               figure.least, figure.remark);
+    return;
+  }
+  fmt::print(stderr, "  {} {} {}: {}\n", figure.MeetsBar() ? "meets" : "MISSES",
+             figure.kind == Figure::Bar::AtMost ? "at most" : "at least", figure.bar, figure.remark);
+}
+
 bool Passes(const Part& part) {
   const int faultsBefore = Log::FaultCount();
   bool passes = true;
   try {
     for (const Figure& figure : part.measure()) {
-      fmt::print("{} {:.2f}\n", figure.name, figure.value);
-      std::fflush(stdout);
-      fmt::print(stderr, "  {} {} {}: {}\n", figure.MeetsBar() ? "meets" : "MISSES",
-                 figure.kind == Figure::Bar::AtMost ? "at most" : "at least", figure.bar, figure.remark);
+      Print(figure);
       passes &= figure.MeetsBar();
     }
   } catch (const std::exception& error) {
