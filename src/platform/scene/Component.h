@@ -13,6 +13,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Roster.h"
+#include "platform/scene/PartPool.h"
 #include "platform/time/Sequence.h"
 
 class Collider;
@@ -20,7 +21,7 @@ class SceneObject;
 struct Collision;
 struct ControllerHit;
 
-class Component : public Tracked {
+class Component : public Tracked, public FromPartPool {
  public:
   /// The object that carries this component. Not yet known in the constructor.
   SceneObject& Object() const { return *object_; }

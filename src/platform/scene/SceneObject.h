@@ -14,6 +14,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layer.h"
+#include "platform/scene/PartPool.h"
 
 /// Objects start on a line of the processor's cache, so that their layout decides which lines a frame reads.
 inline constexpr size_t kCacheLine = 64;
@@ -21,7 +22,7 @@ inline constexpr size_t kCacheLine = 64;
 /// Whether a search also looks at inactive objects.
 enum class Search { ActiveOnly, IncludeInactive };
 
-class alignas(kCacheLine) SceneObject final : public Tracked {
+class alignas(kCacheLine) SceneObject final : public Tracked, public FromPartPool {
  public:
   /// A new object, active and at its parent's origin; without a parent it is a root of the scene.
   static SceneObject& Create(std::string name, SceneObject* parent = nullptr);

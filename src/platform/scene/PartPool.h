@@ -1,0 +1,48 @@
+// Memory for scene objects and components, so that the parts of many animals lie on few pages.
+//
+// A frame reads a little from each of many objects and components. From the general allocator a thousand
+// animals' parts lie on so many 4 KiB pages that the processor's cache of page translations overflows, and
+// the frame spends its time looking pages up. Objects and components therefore take their memory from
+// here: blocks of one size are cut, in the order they are asked for, from runs in chunks that ask the
+// kernel for 2 MiB pages, so one animal's parts lie close together. A freed block goes back to its size and
+// is handed out again before new memory is cut. The chunks are kept for the next scene, so what the pool
+// holds is what the busiest scene so far needed. Nothing else in the program comes from here.
+//
+// Scenes are made and torn down on the game's thread alone, and so the pool takes no lock. A build with
+// KORVEL_PART_POOL off, and a build under the sanitizers, which must see every block, pass each block
+// straight to the general allocator.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+class PartPool {
+ public:
+  /// Whether this build keeps parts on the pool at all.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static constexpr bool kOn = false;
+#else
+  static constexpr bool kOn = KORVEL_PART_POOL;
+#endif
+
+  /// Never null: throws `std::bad_alloc` as `new` does.
+  static void* Take(size_t bytes, std::align_val_t alignment);
+  /// `bytes` and `alignment` are those that `Take` was given.
+  static void Give(void* block, size_t bytes, std::align_val_t alignment) noexcept;
+};
+
+/// A part's own `new` and `delete`, for a class to derive from. The size that `delete` is told is the
+/// derived class's, through the virtual destructor.
+struct FromPartPool {
+  static void* operator new(size_t bytes) { return PartPool::Take(bytes, kPlain); }
+  static void* operator new(size_t bytes, std::align_val_t alignment) {
+    return PartPool::Take(bytes, alignment);
+  }
+  static void operator delete(void* block, size_t bytes) noexcept { PartPool::Give(block, bytes, kPlain); }
+  static void operator delete(void* block, size_t bytes, std::align_val_t alignment) noexcept {
+    PartPool::Give(block, bytes, alignment);
+  }
+
+ private:
+  static constexpr std::align_val_t kPlain{__STDCPP_DEFAULT_NEW_ALIGNMENT__};
+};
