@@ -37,3 +37,17 @@ quit_cleanly() {
   pid=
   if grep 'engine error' "$log"; then fail "engine errors"; fi
 }
+
+# The start-up message box's windows: they carry the game's name, and the game's own window is gone or was
+# never made by the time one comes up.
+boxes() { xwininfo -root -children | grep -o '^ *0x[0-9a-f]* "Korvel Hunt"' | awk '{print $1}'; }
+
+# Waits, while the game runs, until its start-up message box is up.
+wait_for_box() {
+  local deadline=$((SECONDS + 60))
+  until [ -n "$(boxes)" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the game ended without a box"
+    [ $SECONDS -lt $deadline ] || fail "no box came up"
+    sleep 0.5
+  done
+}

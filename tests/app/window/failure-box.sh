@@ -6,14 +6,7 @@ export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 "$game" --data-dir "$data" --probe-url '' --scene Nowhere >"$log" 2>&1 &
 pid=$!
-deadline=$((SECONDS + 60))
-# The box's window carries the game's name; the game's own window is gone by then.
-boxes() { xwininfo -root -children | grep -o '^ *0x[0-9a-f]* "Korvel Hunt"' | awk '{print $1}'; }
-until [ -n "$(boxes)" ]; do
-  kill -0 "$pid" 2>/dev/null || fail "the game ended without a box"
-  [ $SECONDS -lt $deadline ] || fail "no box came up"
-  sleep 0.5
-done
+wait_for_box
 grep -q 'no scene named' "$log" || fail "the error output does not say why"
 # Give a second box, if there were one, the time to come up.
 sleep 2

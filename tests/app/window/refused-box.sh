@@ -6,7 +6,6 @@ unset KORVEL_NO_MESSAGE_BOX
 
 # Running, not merely waiting to be reaped.
 alive() { [ -e "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
-box_windows() { xwininfo -root -tree | grep '"Korvel Hunt"' || true; }
 # Every process that the game has started, and those that they have started.
 descendants() {
   local child
@@ -19,12 +18,7 @@ descendants() {
 # A folder named relative to wherever the game starts is refused before anything opens.
 SDL_VIDEODRIVER=x11 "$game" --data-dir saves --probe-url '' >"$log" 2>&1 &
 pid=$!
-deadline=$((SECONDS + 60))
-until [ -n "$(box_windows)" ]; do
-  kill -0 "$pid" 2>/dev/null || fail "the game ended without a box"
-  [ $SECONDS -lt $deadline ] || fail "the box never came"
-  sleep 0.3
-done
+wait_for_box
 grep -q 'must be named in full' "$log" || fail "the refusal was not written out"
 started=$(descendants "$pid")
 echo "the box is up, shown by: $started"
@@ -33,7 +27,7 @@ kill -TERM "$pid"
 wait "$pid" || true
 pid=
 deadline=$((SECONDS + 10))
-while [ -n "$(box_windows)" ]; do
+while [ -n "$(boxes)" ]; do
   [ $SECONDS -lt $deadline ] || fail "the box outlived the game"
   sleep 0.3
 done
