@@ -1,6 +1,8 @@
 // The screen state machine.
 #include "game/KorvelGameplayKit/Scripts/UI/UIManager.h"
 
+#include <utility>
+
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
 #include "game/KorvelGameplayKit/Scripts/Level.h"
 #include "game/KorvelGameplayKit/Scripts/Social/GAManager.h"
@@ -170,22 +172,27 @@ void UIManager::SetActiveUI(const Screens& shown) {
 }
 
 void UIManager::ShowRoots(const Screens& shown) {
-  Show(mainMenuUI, shown.mainMenu);
-  if (settingsUI) settingsUI->Object().SetActive(shown.settings);
-  Show(levelSelectionUI, shown.levelSelection);
-  Show(storeUI, shown.store);
-  Show(ingameUI, shown.ingame);
-  Show(pausedUI, shown.pause);
-  Show(beforeLevelCompleteUI, shown.levelEnd);
-  Show(levelcompletedUI, shown.levelComplete);
-  Show(timeupFailUI, shown.timeupFail);
-  Show(fararUI, shown.farar);
-  Show(healthFailUI, shown.healthFail);
-  Show(headshotFailUI, shown.headshotFail);
-  Show(lungshotFailUI, shown.lungshotFail);
-  Show(levelfailedUI, shown.levelFail);
-  // A running loading screen stays up, or the screen behind it would flash and take a tap for one frame.
-  Show(loadingUI, shown.loading || isLoadingScreenActive);
+  const Ref<SceneObject> settingsRoot = settingsUI ? Ref<SceneObject>(settingsUI->Object()) : nullptr;
+  // Switched in this order. A running loading screen stays up, or the screen behind it would flash and
+  // take a tap for one frame.
+  const std::pair<const Ref<SceneObject>&, bool> roots[] = {
+      {mainMenuUI, shown.mainMenu},
+      {settingsRoot, shown.settings},
+      {levelSelectionUI, shown.levelSelection},
+      {storeUI, shown.store},
+      {ingameUI, shown.ingame},
+      {pausedUI, shown.pause},
+      {beforeLevelCompleteUI, shown.levelEnd},
+      {levelcompletedUI, shown.levelComplete},
+      {timeupFailUI, shown.timeupFail},
+      {fararUI, shown.farar},
+      {healthFailUI, shown.healthFail},
+      {headshotFailUI, shown.headshotFail},
+      {lungshotFailUI, shown.lungshotFail},
+      {levelfailedUI, shown.levelFail},
+      {loadingUI, shown.loading || isLoadingScreenActive},
+  };
+  for (const auto& [root, isShown] : roots) Show(root, isShown);
 }
 
 void UIManager::ShowWeaponOffers(const Screens& shown) {
