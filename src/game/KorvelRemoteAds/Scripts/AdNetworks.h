@@ -162,6 +162,11 @@ class AdNetworks : public Singleton<AdNetworks> {
   Slots GetInterstitialSequenceFromAdNetworks(const Order& order, bool staticFirst) const;
   Sequence ShowInterstitialWithSequences(Slots slots, bool showTimerPopup);
   Sequence ShowAdTimer(float waitTime);
+  /// False, with the timer's flag cleared all the same, when the placement skips or the timer runs.
+  bool StartAdTimer(SequenceHandle& timer, bool& triggered, RemoteDynamicAd& placement,
+                    Sequence (AdNetworks::*count)(float));
+  void ShowTimedPlacement(SequenceHandle& timer, bool& triggered, std::string_view title,
+                          const RemoteDynamicAd& placement, const Order& order);
   Sequence IdleTimeAdCounter(float maxIdleTime);
   void ShowInterstitialAdIdleTime();
   void ShowInterstitialAdGameplayBreakTime();

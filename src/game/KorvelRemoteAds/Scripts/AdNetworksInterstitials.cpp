@@ -14,6 +14,14 @@ namespace {
 constexpr float kCountdownSeconds = 3;
 constexpr int kCountdownSortingOrder = 999;
 
+/// Stops an ad timer and forgets it; true when it was running.
+bool StopAdTimer(SequenceHandle& timer) {
+  const bool wasRunning = timer.IsRunning();
+  timer.Stop();
+  timer = {};
+  return wasRunning;
+}
+
 }  // namespace
 
 void AdNetworks::ShowInterstitialAdMainmenu() {
@@ -90,16 +98,29 @@ Sequence AdNetworks::ShowAdTimer(float waitTime) {
   SetOverlayPanel(*interstitialLoadingUI, false);
 }
 
-void AdNetworks::StartIdleTimeCounting() {
-  isIdleTimeAdTriggered = false;
-  if (SkipDynamicAd(dynamicAd.idleTime) || idleTimeCoroutine.IsRunning()) return;
-  idleTimeCoroutine = StartSequence(IdleTimeAdCounter(dynamicAd.idleTime.GetTime()));
+// The two timers take the same steps to start, to stop and to show their placement; what differs is
+// passed in: the timer's handle and flag, its placement, and how it counts.
+bool AdNetworks::StartAdTimer(SequenceHandle& timer, bool& triggered, RemoteDynamicAd& placement,
+                              Sequence (AdNetworks::*count)(float)) {
+  triggered = false;
+  if (SkipDynamicAd(placement) || timer.IsRunning()) return false;
+  timer = StartSequence((this->*count)(placement.GetTime()));
+  return true;
 }
 
-void AdNetworks::StopIdleTimeAdCounting() {
-  idleTimeCoroutine.Stop();
-  idleTimeCoroutine = {};
+void AdNetworks::ShowTimedPlacement(SequenceHandle& timer, bool& triggered, std::string_view title,
+                                    const RemoteDynamicAd& placement, const Order& order) {
+  timer = {};
+  if (!AdsAllowed() || !placement.GetEnabled()) return;
+  triggered = true;
+  ShowPlacement(title, placement, order, /*showTimerPopup=*/true);
 }
+
+void AdNetworks::StartIdleTimeCounting() {
+  StartAdTimer(idleTimeCoroutine, isIdleTimeAdTriggered, dynamicAd.idleTime, &AdNetworks::IdleTimeAdCounter);
+}
+
+void AdNetworks::StopIdleTimeAdCounting() { StopAdTimer(idleTimeCoroutine); }
 
 Sequence AdNetworks::IdleTimeAdCounter(float maxIdleTime) {
   Log::Info("AdNetworks: Starting Idle Count For = {} seconds", ShortestText(maxIdleTime));
@@ -114,24 +135,18 @@ Sequence AdNetworks::IdleTimeAdCounter(float maxIdleTime) {
 }
 
 void AdNetworks::ShowInterstitialAdIdleTime() {
-  idleTimeCoroutine = {};
-  if (!AdsAllowed() || !dynamicAd.idleTime.GetEnabled()) return;
-  isIdleTimeAdTriggered = true;
-  ShowPlacement("Idle Time", dynamicAd.idleTime, sasIdleTime, /*showTimerPopup=*/true);
+  ShowTimedPlacement(idleTimeCoroutine, isIdleTimeAdTriggered, "Idle Time", dynamicAd.idleTime, sasIdleTime);
 }
 
 void AdNetworks::StartGameplayBreakTimeCounting() {
-  isGameplayBreakAdTriggered = false;
-  if (SkipDynamicAd(dynamicAd.gameplayBreak) || gameplayTimeCoroutine.IsRunning()) return;
-  gameplayTimeCoroutine = StartSequence(GameBreakAdCounting(dynamicAd.gameplayBreak.GetTime()));
-  StopIdleTimeAdCounting();
+  if (StartAdTimer(gameplayTimeCoroutine, isGameplayBreakAdTriggered, dynamicAd.gameplayBreak,
+                   &AdNetworks::GameBreakAdCounting)) {
+    StopIdleTimeAdCounting();
+  }
 }
 
 void AdNetworks::StopGameplayBreakTimeAdCounting() {
-  if (!gameplayTimeCoroutine.IsRunning()) return;
-  gameplayTimeCoroutine.Stop();
-  gameplayTimeCoroutine = {};
-  StartIdleTimeCounting();
+  if (StopAdTimer(gameplayTimeCoroutine)) StartIdleTimeCounting();
 }
 
 Sequence AdNetworks::GameBreakAdCounting(float maxBreakTime) {
@@ -142,10 +157,8 @@ Sequence AdNetworks::GameBreakAdCounting(float maxBreakTime) {
 }
 
 void AdNetworks::ShowInterstitialAdGameplayBreakTime() {
-  gameplayTimeCoroutine = {};
-  if (!AdsAllowed() || !dynamicAd.gameplayBreak.GetEnabled()) return;
-  isGameplayBreakAdTriggered = true;
-  ShowPlacement("Gameplay Break", dynamicAd.gameplayBreak, sasGameBreak, /*showTimerPopup=*/true);
+  ShowTimedPlacement(gameplayTimeCoroutine, isGameplayBreakAdTriggered, "Gameplay Break",
+                     dynamicAd.gameplayBreak, sasGameBreak);
 }
 
 }  // namespace KorvelRemoteAds
