@@ -1,5 +1,6 @@
 // Starting the networks, their unit ids, banners, app-open ads, removed ads and the example scene.
 #include "content/services/Services.h"
+#include "game/KorvelRemoteAds/Scripts/AppLovin/AppLovinHandler.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "tests/game/ads/AdsTest.h"
@@ -62,6 +63,43 @@ TEST_F(NetworksTest, UnitIdsFollowTheDeviceAndTheTestSwitch) {
   EXPECT_EQ(Requests("test-interstitial"), 1);
   EXPECT_EQ(Requests("admob-apple-rewarded"), 0);
   EXPECT_EQ(Requests("max-apple-rewarded"), 1);
+}
+
+TEST_F(NetworksTest, MaxFullScreenAdsTellTheLogHowTheyLoadShowAndClose) {
+  // No app-open ad comes up behind a closed one.
+  Launch(R"({"show_app_open": false})");
+  auto& max = dynamic_cast<AppLovinHandler&>(*Ads().applovinHandler);
+  log.clear();
+  // The interstitial waits for its first use; the rewarded video came in with the start.
+  EXPECT_FALSE(max.interstitialAd->ShowInterstitialAd());
+  max.interstitialAd->RequestNewAd();
+  Run(1);
+  EXPECT_TRUE(max.interstitialAd->ShowInterstitialAd());
+  Run(0.5f);
+  EXPECT_EQ(Dismiss(), "AppLovin MAX Interstitial");
+  Conditions::Set(Step::MaxLoad, Outcome::Fail);
+  EXPECT_TRUE(max.rewardedAd->ShowRewardedAd());
+  Run(0.5f);
+  // Closed before the reward is earned.
+  EXPECT_EQ(Dismiss(), "AppLovin MAX Rewarded");
+  EXPECT_FALSE(max.rewardedAd->ShowRewardedAd());
+
+  std::vector<std::string> said;
+  for (const auto& line : log) {
+    if (line.find("APPLOVIN: ") != std::string::npos) said.push_back(line.substr(0, line.find('\n')));
+  }
+  EXPECT_THAT(said, ElementsAre("(AdNetworks) APPLOVIN: interstitial is not ready yet.",
+                                "(AdNetworks) APPLOVIN: Interstitial ad is ((( ready ))) for you to show.",
+                                "(AdNetworks) APPLOVIN: interstitial is ready and showing.",
+                                "(AdNetworks) APPLOVIN: Interstitial is being shown from Local test ads.",
+                                "(AdNetworks) APPLOVIN: Interstitial ad closed.",
+                                "(AdNetworks) APPLOVIN: Interstitial ad is ((( ready ))) for you to show.",
+                                "APPLOVIN: rewarded is ready and showing.",
+                                "(AdNetworks) APPLOVIN: Rewarded ad revenue paid event.",
+                                "(AdNetworks) APPLOVIN: Rewarded ad closed.",
+                                "(AdNetworks) APPLOVIN: Rewarded ad is ((( NOT ready ))) for you to show.",
+                                "APPLOVIN: rewarded is not ready yet."));
+  EXPECT_EQ(Logged("Rewarded ad is ((( NOT ready ))) for you to show.\n No ad to serve."), 1);
 }
 
 TEST_F(NetworksTest, AnEmptyUnitIdIsAnErrorAndLoadsNothing) {

@@ -9,9 +9,7 @@ void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: AppOpen
 
 }  // namespace
 
-void AppLovinAppOpen::RequestNewAd() {
-  if (RequireMaxUnitID(appOpenAdUnitID, "AppOpen")) MaxSdk().Load(kFormat, appOpenAdUnitID);
-}
+void AppLovinAppOpen::RequestNewAd() { LoadMaxUnit(kFormat, appOpenAdUnitID, "AppOpen"); }
 
 bool AppLovinAppOpen::IsAppOpenAvailable() const { return MaxSdk().IsReady(kFormat, appOpenAdUnitID); }
 

@@ -12,24 +12,16 @@ void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: {}", ne
 }  // namespace
 
 bool AppLovinInterstitial::ShowInterstitialAd() {
-  const bool ready = IsAdAvailable();
-  Report(ready ? "interstitial is ready and showing." : "interstitial is not ready yet.");
-  if (ready) MaxSdk().Show(kFormat, interstitialAdID);
-  return ready;
+  return ShowMaxUnitIfReady(kFormat, interstitialAdID, "(AdNetworks) APPLOVIN: interstitial");
 }
 
-void AppLovinInterstitial::RequestNewAd() {
-  if (RequireMaxUnitID(interstitialAdID, "Interstitial")) MaxSdk().Load(kFormat, interstitialAdID);
-}
+void AppLovinInterstitial::RequestNewAd() { LoadMaxUnit(kFormat, interstitialAdID, "Interstitial"); }
 
 bool AppLovinInterstitial::IsAdAvailable() const { return MaxSdk().IsReady(kFormat, interstitialAdID); }
 
 void AppLovinInterstitial::OnEnable() {
   auto& on = MaxSdk().On(kFormat);
-  on.loaded.Add(this, [](const auto&) { Report("Interstitial ad is ((( ready ))) for you to show."); });
-  on.loadFailed.Add(this, [](const auto& error) {
-    Report("Interstitial ad is ((( NOT ready ))) for you to show.\n " + error.adLoadFailureInfo);
-  });
+  ReportMaxLoads(on, this, "Interstitial ad");
   on.displayed.Add(
       this, [](const auto& ad) { Report("Interstitial is being shown from " + ad.networkName + "."); });
   on.hidden.Add(this, [this](const auto&) {

@@ -19,25 +19,17 @@ void EndVideo() {
 }  // namespace
 
 bool AppLovinRewarded::ShowRewardedAd() {
-  const bool ready = IsRewardedAvailable();
-  Log::Info("APPLOVIN: rewarded is {}", ready ? "ready and showing." : "not ready yet.");
-  if (ready) MaxSdk().Show(kFormat, rewardedAdID);
-  onShow = ready;
-  return ready;
+  onShow = ShowMaxUnitIfReady(kFormat, rewardedAdID, "APPLOVIN: rewarded");
+  return onShow;
 }
 
-void AppLovinRewarded::RequestNewAd() {
-  if (RequireMaxUnitID(rewardedAdID, "Rewarded")) MaxSdk().Load(kFormat, rewardedAdID);
-}
+void AppLovinRewarded::RequestNewAd() { LoadMaxUnit(kFormat, rewardedAdID, "Rewarded"); }
 
 bool AppLovinRewarded::IsRewardedAvailable() const { return MaxSdk().IsReady(kFormat, rewardedAdID); }
 
 void AppLovinRewarded::OnEnable() {
   auto& on = MaxSdk().On(kFormat);
-  on.loaded.Add(this, [](const auto&) { Report("is ((( ready ))) for you to show."); });
-  on.loadFailed.Add(this, [](const auto& error) {
-    Report("is ((( NOT ready ))) for you to show.\n " + error.adLoadFailureInfo);
-  });
+  ReportMaxLoads(on, this, "Rewarded ad");
   on.revenuePaid.Add(this, [](const auto&) { Report("revenue paid event."); });
   on.hidden.Add(this, [this](const auto& ad) {
     Report("closed.\n " + ad.dspName);
