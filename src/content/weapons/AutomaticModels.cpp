@@ -53,10 +53,12 @@ WeaponModel CarbineModel() {
   smith.MuzzleBrake(0.05f, 0.013f);
   smith.ReflexSight({0, 0.064f, 0.07f}, 0.028f);
   smith.model.hip = {0.19f, -0.14f, 0.5f};
-  smith.Finish(part::kBody);
-  smith.Magazine({0, -0.06f, 0.088f}, 0.14f, 0.062f, 0.035f, kEarth);
-  smith.Reticle();
-  return smith.model;
+  return smith.FinishFed({.magazineTop = {0, -0.06f, 0.088f},
+                          .depth = 0.14f,
+                          .length = 0.062f,
+                          .curve = 0.035f,
+                          .shade = kEarth,
+                          .reticle = true});
 }
 
 WeaponModel AssaultRifleModel() {
@@ -83,10 +85,12 @@ WeaponModel AssaultRifleModel() {
   smith.TubeSight({0, 0.074f, 0.05f}, 0.028f);
   smith.HoldByForeEnd({0, -0.008f, 0.27f}, {0.027f, 0.021f});
   smith.model.hip = {0.19f, -0.145f, 0.5f};
-  smith.Finish(part::kBody);
-  smith.Magazine({0, -0.06f, 0.088f}, 0.15f, 0.062f, 0.045f, kGunmetal);
-  smith.Reticle();
-  return smith.model;
+  return smith.FinishFed({.magazineTop = {0, -0.06f, 0.088f},
+                          .depth = 0.15f,
+                          .length = 0.062f,
+                          .curve = 0.045f,
+                          .shade = kGunmetal,
+                          .reticle = true});
 }
 
 WeaponModel MachineGunModel() {

@@ -159,6 +159,14 @@ void Gunsmith::Magazine(Vec3 top, float depth, float length, float curve, Color 
   Finish(part::kMagazine, top);
 }
 
+WeaponModel Gunsmith::FinishFed(const Feed& feed) {
+  Finish(part::kBody);
+  if (feed.bolt) Bolt(*feed.bolt);
+  Magazine(feed.magazineTop, feed.depth, feed.length, feed.curve, feed.shade);
+  if (feed.reticle) Reticle();
+  return model;
+}
+
 void Gunsmith::Cartridge(Vec3 base, float length) {
   Within({base, kNoRotation, Vec3(length)}, [&] {
     Turn(kBrass, {{0, 0}, {0.085f, 0}, {0.08f, 0.56f}, {0.055f, 0.63f}, {0.055f, 0.72f}}, {0, 0}, 6);

@@ -4,6 +4,8 @@
 // fittings bring their own and leave the brush as it was.
 #pragma once
 
+#include <optional>
+
 #include "content/kit/MeshBuilder.h"
 #include "content/weapons/WeaponModel.h"
 
@@ -77,6 +79,21 @@ class Gunsmith : public MeshBuilder {
   void Bolt(float z);
   /// Hangs from `top` and sweeps forward by `curve`.
   void Magazine(Vec3 top, float depth, float length, float curve, Color shade = kPolymer);
+
+  /// What closes a gun that feeds from a magazine, once all of its body is drawn.
+  struct Feed {
+    /// Where a turn-bolt's handle is, on a gun that has one.
+    std::optional<float> bolt;
+    /// The magazine, as `Magazine` takes it.
+    Vec3 magazineTop;
+    float depth, length, curve;
+    Color shade = kPolymer;
+    /// A sight that shows no reticle of its own is given the red one.
+    bool reticle = false;
+  };
+  /// Closes the body, then fits the bolt, the magazine and the reticle in that order, and hands the model
+  /// over.
+  WeaponModel FinishFed(const Feed& feed);
 
   /// A whole round, pointing along +Z from its base.
   void Cartridge(Vec3 base, float length);

@@ -39,10 +39,12 @@ WeaponModel HuntingRifleModel() {
   smith.Scope({0, 0.052f, 0.075f}, 0.33f, 0.026f, 0.015f, Rgb(0x30343b));
   smith.HoldByWrist({0, -0.058f, -0.088f});
   smith.HoldByForeEnd({0, -0.023f, 0.28f}, {0.022f, 0.02f});
-  smith.Finish(part::kBody);
-  smith.Bolt(-0.02f);
-  smith.Magazine({0, -0.04f, 0.09f}, 0.028f, 0.08f, 0, kBlued);
-  return smith.model;
+  return smith.FinishFed({.bolt = -0.02f,
+                          .magazineTop = {0, -0.04f, 0.09f},
+                          .depth = 0.028f,
+                          .length = 0.08f,
+                          .curve = 0,
+                          .shade = kBlued});
 }
 
 WeaponModel MarksmanRifleModel() {
@@ -76,10 +78,11 @@ WeaponModel MarksmanRifleModel() {
   smith.Trigger(-0.052f);
   smith.Scope({0, 0.06f, 0.085f}, 0.37f, 0.031f, 0.022f, Rgb(0x30343b));
   smith.HoldByForeEnd({0, -0.02f, 0.29f}, {0.025f, 0.022f});
-  smith.Finish(part::kBody);
-  smith.Bolt(-0.02f);
-  smith.Magazine({0, -0.045f, 0.095f}, 0.07f, 0.08f, 0.004f);
-  return smith.model;
+  return smith.FinishFed({.bolt = -0.02f,
+                          .magazineTop = {0, -0.045f, 0.095f},
+                          .depth = 0.07f,
+                          .length = 0.08f,
+                          .curve = 0.004f});
 }
 
 WeaponModel HeavyRifleModel() {
@@ -116,9 +119,8 @@ WeaponModel HeavyRifleModel() {
   smith.Scope({0, 0.076f, 0.07f}, 0.4f, 0.035f, 0.03f, Rgb(0x30343b));
   smith.HoldByForeEnd({0, -0.004f, 0.3f}, {0.028f, 0.027f});
   smith.model.hip = {0.22f, -0.19f, 0.57f};
-  smith.Finish(part::kBody);
-  smith.Magazine({0, -0.04f, 0.125f}, 0.11f, 0.13f, 0.012f);
-  return smith.model;
+  return smith.FinishFed(
+      {.magazineTop = {0, -0.04f, 0.125f}, .depth = 0.11f, .length = 0.13f, .curve = 0.012f});
 }
 
 }  // namespace content
