@@ -13,6 +13,7 @@
 
 // The window loads Mesa, which never frees some of its tables; they count as leaks once SDL has unloaded it.
 // So this one program is checked for everything but leaks.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the leak checker looks for.
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {

@@ -111,7 +111,7 @@ TEST_F(AimTest, EachStepOfTheDialTakesATenthOfTheWidestViewOff) {
   /// How much larger a step shows an animal than the step before, at the least.
   constexpr float kVisiblyCloser = 1.1f;
   const auto halfHeight = [](float field) { return std::tan(Radians(field) / 2); };
-  const auto field = [this] { return Player().mycamera->Get<Camera>()->fieldOfView; };
+  const auto field = [] { return Player().mycamera->Get<Camera>()->fieldOfView; };
   Enter(kRifle);
   Aim(true);
   Run(1.5f);
