@@ -120,8 +120,11 @@ class AdNetworks : public Singleton<AdNetworks> {
   /// For the wait panel's close button: gives up without an ad.
   void CancelRewardedWait();
   void RewardUser();
-  /// For the networks' rewarded ads: the one on show has closed, or failed to open.
-  void EndRewardedVideo() { rewardedVideoPending = false; }
+  /// For the networks' rewarded ads: the one on show has closed, failed to open or gone away. Does nothing
+  /// once the manager itself has gone.
+  static void EndRewardedVideo() {
+    if (const auto ads = Instance()) ads->rewardedVideoPending = false;
+  }
 
   // Developer and consent tools.
 

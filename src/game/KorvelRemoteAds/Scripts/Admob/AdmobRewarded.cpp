@@ -8,13 +8,6 @@
 #include "platform/core/Strings.h"
 
 namespace KorvelRemoteAds {
-namespace {
-
-void EndVideo() {
-  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
-}
-
-}  // namespace
 
 void AdmobRewarded::SetupRewarded(const AdSettings& adSettings, std::string name) {
   rewardedName = std::move(name);
@@ -44,17 +37,17 @@ void AdmobRewarded::OnLoadEnded(bool loaded) {
 void AdmobRewarded::OnClosed() {
   isLoaded = onShow = false;
   RequestNewAd();
-  EndVideo();
+  AdNetworks::EndRewardedVideo();
 }
 
 void AdmobRewarded::OnFailedToOpen(const admob::MaybeError& error) {
   Report(error ? " failed to show with message: " + error->message + "." : " failed to show.");
   onShow = false;
-  EndVideo();
+  AdNetworks::EndRewardedVideo();
 }
 
 void AdmobRewarded::OnDestroy() {
-  if (std::exchange(onShow, false)) EndVideo();
+  if (std::exchange(onShow, false)) AdNetworks::EndRewardedVideo();
 }
 
 void AdmobRewarded::OnUserEarnedReward(const admob::Reward& reward) {

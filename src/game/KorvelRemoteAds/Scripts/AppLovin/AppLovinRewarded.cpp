@@ -12,10 +12,6 @@ constexpr auto kFormat = applovin::Format::Rewarded;
 
 void Report(const std::string& news) { Log::Info("(AdNetworks) APPLOVIN: Rewarded ad {}", news); }
 
-void EndVideo() {
-  if (const auto ads = AdNetworks::Instance()) ads->EndRewardedVideo();
-}
-
 }  // namespace
 
 bool AppLovinRewarded::ShowRewardedAd() {
@@ -36,14 +32,14 @@ void AppLovinRewarded::OnEnable() {
     onShow = false;
     RequestNewAd();
     if (AdNetworks::Instance()) {
-      EndVideo();
+      AdNetworks::EndRewardedVideo();
       AdNetworks::OnRewardedAdClosed->Raise();
     }
   });
   on.displayFailed.Add(this, [this](const auto& error, const auto&) {
     Report("failed to display.\n " + error.adLoadFailureInfo);
     onShow = false;
-    EndVideo();
+    AdNetworks::EndRewardedVideo();
     AppLovinHandler::OnRewardedAdFailedToShow->Raise();
   });
   on.rewardReceived.Add(this, [](const auto&, const auto&) {
@@ -54,7 +50,7 @@ void AppLovinRewarded::OnEnable() {
 
 void AppLovinRewarded::OnDisable() {
   MaxSdk().On(kFormat).Remove(this);
-  if (std::exchange(onShow, false)) EndVideo();
+  if (std::exchange(onShow, false)) AdNetworks::EndRewardedVideo();
 }
 
 }  // namespace KorvelRemoteAds

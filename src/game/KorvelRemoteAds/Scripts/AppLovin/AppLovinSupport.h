@@ -36,11 +36,12 @@ inline bool ShowMaxUnitIfReady(applovin::Format format, const std::string& unitI
 }
 
 /// Subscribes `owner` to say in the log whether the full-screen ad that the log calls `ad` has loaded.
-inline void ReportMaxLoads(applovin::Notifications& on, Tracked* owner, std::string_view ad) {
-  on.loaded.Add(owner, [ad](const auto&) {
+inline void ReportMaxLoads(applovin::Notifications& on, Tracked* owner, std::string_view name) {
+  // The handlers outlive the call, so they keep a copy of the name.
+  on.loaded.Add(owner, [ad = std::string(name)](const auto&) {
     Log::Info("(AdNetworks) APPLOVIN: {} is ((( ready ))) for you to show.", ad);
   });
-  on.loadFailed.Add(owner, [ad](const auto& error) {
+  on.loadFailed.Add(owner, [ad = std::string(name)](const auto& error) {
     Log::Info("(AdNetworks) APPLOVIN: {} is ((( NOT ready ))) for you to show.\n {}", ad,
               error.adLoadFailureInfo);
   });
