@@ -10,6 +10,7 @@
 #include "content/ui/ScreenButtons.h"
 #include "content/ui/Surfaces.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/UI/Rotator.h"
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUIElements.h"
@@ -166,7 +167,8 @@ void BuildStore(SceneObject& keptRoot, UIManager& ui, const GameplayManager& hub
   SceneObject& root = keptRoot.AddChild("StoreUI");
   root.SetActive(false);
   auto& store = root.Add<StoreUI>();
-  root.Add<Animator>().states = {Throb("WeaponSelected", kEquippedName), Throb("CoinsGetAnim", kBalanceName)};
+  root.Add<Animator>().states = {Throb(Korvel::kWeaponSelectedPulse, kEquippedName),
+                                 Throb(Korvel::kCoinsGetPulse, kBalanceName)};
   store.weaponPurchaseSound = root.Add<AudioSource>();
   store.weaponPurchaseSound->clip = ClipOf(Sound::Purchase);
 

@@ -6,6 +6,7 @@
 #include "content/weapons/Choreography.h"
 #include "content/weapons/Gunsmith.h"
 #include "content/weapons/WeaponEffects.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/weapons/grenade.h"
 #include "game/weapons/meleeWeapon.h"
 #include "game/weapons/throwgrenade.h"
@@ -111,7 +112,7 @@ SceneObject& AddKnife(SceneObject& view, SceneObject& rayfirer) {
 SceneObject& AddGrenadeThrower(SceneObject& view, SceneObject& player) {
   SceneObject& tool = AddTool(view, "Grenade thrower", GrenadeMesh(), 0.03f);
   tool.SetLocalPosition(kThrowFrom);
-  AnimationClip throwing = *Choreograph({{"Hand", kOutOfSight - kThrowFrom}}, "throwAnim", kThrowTime,
+  AnimationClip throwing = *Choreograph({{"Hand", kOutOfSight - kThrowFrom}}, Korvel::kThrowClip, kThrowTime,
                                         {{"Hand",
                                           {HandAt(0.22f, {0.2f, -0.1f, 0.46f}, {-10, -20, 0}),
                                            HandAt(0.44f, {0.32f, 0.08f, 0.3f}, {-40, 0, -10}),

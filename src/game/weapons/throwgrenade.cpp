@@ -1,5 +1,6 @@
 #include "game/weapons/throwgrenade.h"
 
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/weapons/VariedSound.h"
 #include "game/weapons/weaponselector.h"
 #include "platform/animation/Animation.h"
@@ -23,7 +24,7 @@ void throwgrenade::throwstuff() {
   --inventory->grenade;
   inHand_ = true;
   PlayVaried(*myAudioSource, throwSound);
-  myanimation.Play("throwAnim");
+  myanimation.Play(Korvel::kThrowClip);
   StartSequence(LetFly());
 }
 

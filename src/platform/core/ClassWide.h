@@ -4,7 +4,9 @@
 //   ++*shotsFired;
 //
 // The value is made on first use and dropped when the engine stops, so a test can quit the game and
-// start it again in one process. Every mutable static goes through this.
+// start it again in one process. Everything that a run changes and a class keeps goes through this; the
+// log, whose faults are counted after the game has stopped, and caches that the content tables fill the
+// same way every time need not.
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 #include "content/ui/Widgets.h"
 #include "content/weapons/Weapons.h"
 #include "game/KorvelGameplayKit/Scripts/CheckAnimalName.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/Social/GAManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -71,12 +72,12 @@ void AddClips(SceneObject& root, AnimalAnimationManager& looks, float seconds) {
 void HuntTest::OnStart() {
   content::SetUpCollisionMatrix();
   *UIManager::isGameStarted = true;
-  Scenes::Register("MainMenu", [] {});
+  Scenes::Register(kMainMenuScene, [] {});
   Scenes::Register("Slope", [this] { BuildLevel(); });
   Build("Game", [](SceneObject& root) {
     root.Add<GAManager>();
     auto& hub = root.Add<GameplayManager>();
-    hub.mainmenuSceneName = "MainMenu";
+    hub.mainmenuSceneName = kMainMenuScene;
     hub.suspenseAS = root.Add<AudioSource>();
     hub.suspenseAS->clip = std::make_shared<AudioClip>("suspense", 30, AudioClip::Channels::Mono, nullptr);
     hub.xRayMaterial_Body = std::make_shared<Material>();

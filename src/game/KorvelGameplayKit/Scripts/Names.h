@@ -14,6 +14,11 @@ inline constexpr const char* kDamageMessage = "Damage";
 inline constexpr const char* kRootBoneName = "ERoot_M";
 /// The clip of a bird that has fallen to the ground.
 inline constexpr const char* kImpactClip = "impact";
+/// The clip of the hand that throws a grenade.
+inline constexpr const char* kThrowClip = "throwAnim";
+/// The store's pulses: of the weapon just taken, and of the balance when coins come in.
+inline constexpr const char* kWeaponSelectedPulse = "WeaponSelected";
+inline constexpr const char* kCoinsGetPulse = "CoinsGetAnim";
 
 namespace tag {
 

@@ -1,6 +1,7 @@
 #include "game/KorvelGameplayKit/Scripts/UI/StoreUI.h"
 
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
+#include "game/KorvelGameplayKit/Scripts/Names.h"
 #include "game/KorvelGameplayKit/Scripts/PlayerWeaponData.h"
 #include "game/KorvelGameplayKit/Scripts/Social/GAManager.h"
 #include "game/KorvelGameplayKit/Scripts/UI/InAppPopupUI.h"
@@ -101,7 +102,7 @@ void StoreUI::SelectWeapon() {
   if (currentIndex == hub->weaponIndex) return;
   hub->UpdateCurrentPlayerPrefab(currentIndex);
   UpdateUI();
-  if (myAnimator) myAnimator->Play("WeaponSelected");
+  if (myAnimator) myAnimator->Play(kWeaponSelectedPulse);
 }
 
 void StoreUI::PurchaseWeaponWithCoins() {
@@ -153,7 +154,7 @@ bool StoreUI::AreAllWeaponsUnlocked() const {
 
 void StoreUI::PlayCoinsUIAnim() {
   UpdateCoinsText();
-  if (myAnimator) myAnimator->Play("CoinsGetAnim");
+  if (myAnimator) myAnimator->Play(kCoinsGetPulse);
 }
 
 void StoreUI::UpdateCoinsText() {

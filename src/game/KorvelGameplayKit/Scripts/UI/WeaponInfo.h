@@ -19,7 +19,7 @@ struct WeaponInfo {
   };
 
   /// One row for each weapon, in the hub's order.
-  static constexpr std::array<Stats, 11> weaponsData{{
+  static constexpr auto weaponsData = std::to_array<Stats>({
       {0.45f, 0.25f, 0.3f, 5 / 18.0f},
       {0.8f, 0.25f, 0.4f, 7 / 18.0f},
       {0.8f, 0.5f, 0.6f, 10 / 18.0f},
@@ -31,7 +31,7 @@ struct WeaponInfo {
       {0.7f, 1, 0.4f, 10 / 18.0f},
       {0.75f, 0.6f, 0.4f, 15 / 18.0f},
       {0.8f, 0.7f, 0.55f, 13 / 18.0f},
-  }};
+  });
 
   Ref<Slider> weaponSlider;
 };
