@@ -20,16 +20,15 @@ struct State {
 
 ClassWide<State> state;
 
-constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://"};
 /// Far beyond any page or store address, and well within what the system lets a browser be handed: a longer
 /// one would be lost on the way without a word.
 constexpr size_t kLongestLink = 8 * 1024;
 /// How much of a link the log quotes.
 constexpr size_t kQuotedLink = 120;
 
-bool HasScheme(std::string_view url) {
+bool HasScheme(std::string_view url, std::span<const std::string_view> schemes) {
   const std::string lower = ToLower(url.substr(0, kQuotedLink));
-  return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
+  return std::ranges::any_of(schemes, [&](std::string_view scheme) { return lower.starts_with(scheme); });
 }
 
 /// The link as the log shows it: whole if it is short, and otherwise its start and its length.
@@ -56,9 +55,9 @@ const std::filesystem::path& DataFolder() { return state->settings.dataFolder; }
 std::filesystem::path CacheFolder() { return DataFolder() / "cache"; }
 DateTime LocalNow() { return state->settings.calendar(); }
 
-void OpenUrl(std::string_view url) {
-  if (!HasScheme(url)) {
-    Log::Error("The link {} is not of a kind that the game opens.", Quoted(url));
+void OpenUrl(std::string_view url, std::span<const std::string_view> kinds) {
+  if (!HasScheme(url, kinds)) {
+    Log::Error("The link {} is not of a kind that the game opens here.", Quoted(url));
   } else if (url.size() > kLongestLink) {
     Log::Error("The link {} is too long to open.", Quoted(url));
   } else if (!Backend<Host>::Get().OpenLink(std::string(url))) {

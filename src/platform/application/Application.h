@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,15 @@ const std::filesystem::path& DataFolder();
 std::filesystem::path CacheFolder();
 DateTime LocalNow();
 
-/// Opens an http, https, mailto or market link of up to 8 KB. Any other link, and a failure, is logged.
-void OpenUrl(std::string_view url);
+/// The beginnings of the links that the game hands on: web pages, mail and the store.
+inline constexpr std::string_view kAnyLink[] = {"http://", "https://", "mailto:", "market://"};
+/// Web pages and the store alone. A link that comes from outside the game gets no further: a mail link
+/// can ask the mail program to attach a file of the player's.
+inline constexpr std::string_view kPageOrStoreLink[] = {"http://", "https://", "market://"};
+
+/// Opens a link of up to 8 KB that begins with one of `kinds`, in any case. Any other link, and a failure,
+/// is logged.
+void OpenUrl(std::string_view url, std::span<const std::string_view> kinds = kAnyLink);
 Reachability NetworkReachability();
 const std::string& ProbeUrl();
 /// Opens `url` for reading and blocks for at most 1.5 s. False for any failure and for an empty `url`.

@@ -175,15 +175,18 @@ TEST_F(StartTest, TheUpdatePromptCanOnlyOpenItsLinkOrQuit) {
   EXPECT_TRUE(Application::IsQuitting());
 }
 
-TEST_F(StartTest, TheUpdatePromptOpensTheKindsOfLinkThatTheGameOpens) {
+TEST_F(StartTest, TheUpdatePromptOpensOnlyPagesAndTheStore) {
   const std::string huge = "https://example.com/" + std::string(200 * 1024, 'a');
-  const std::pair<std::string, bool> cases[] = {{"http://store.example.com/korvel", true},
-                                                {"market://details?id=korvel", true},
-                                                {"mailto:help@example.com", true},
-                                                {"HTTPS://example.com/a", true},
-                                                {"file:///etc/passwd", false},
-                                                {"javascript:alert(1)", false},
-                                                {huge, false}};
+  // A mail link from the remote values could have the mail program attach one of the player's files.
+  const std::pair<std::string, bool> cases[] = {
+      {"http://store.example.com/korvel", true},
+      {"market://details?id=korvel", true},
+      {"HTTPS://example.com/a", true},
+      {"mailto:a@example.invalid?attach=/home/player/.bashrc", false},
+      {"MailTo:help@example.com", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {huge, false}};
   for (const auto& [link, opens] : cases) {
     SCOPED_TRACE(link.substr(0, 40));
     // A megabyte of title too, which the prompt cuts to its box.

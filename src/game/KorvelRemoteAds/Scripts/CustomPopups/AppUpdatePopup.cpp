@@ -31,7 +31,10 @@ void AppUpdatePopup::OnRemoteConfigFetchCompleted() {
   closeBtn->onClick.Clear();
   closeBtn->onClick.Add(Application::Quit);
   updateBtn->onClick.Clear();
-  updateBtn->onClick.Add([link = fields[kLink]] { Application::OpenUrl(link); });
+  // The link is the makers' only by the word of the remote values, so it may lead to a page or the store
+  // and nowhere else.
+  updateBtn->onClick.Add(
+      [link = fields[kLink]] { Application::OpenUrl(link, Application::kPageOrStoreLink); });
   appUpdateCanvas->SetActive(true);
 }
 
