@@ -1,5 +1,4 @@
 #include "content/kit/Painter.h"
-#include "content/screens/PauseSwitch.h"
 #include "content/screens/PlayScreenParts.h"
 #include "content/screens/PlayScreens.h"
 #include "content/sounds/Sounds.h"
@@ -113,21 +112,28 @@ void AddTimer(SceneObject& hud, UIManager& ui) {
 }
 
 /// The captured mouse cannot reach the HUD's buttons, so each has a key and shows it.
-void BindKey(Button& button, Key key, std::string name) {
-  button.Object().Add<KeyShortcut>(key);
+KeyShortcut& BindKey(Button& button, Key key, std::string name) {
+  auto& shortcut = button.Object().Add<KeyShortcut>(key);
   const Vec2 size{18 + 8.0f * name.size(), 22};
   AddKeyCap(AddGroupFor(Device::Desk, button.Object()), std::move(name), {kBottom, {0, -14}, size});
+  return shortcut;
+}
+
+/// Asked at the press itself: the last kill may have been counted after the screen was drawn.
+bool IsHuntOn() {
+  const auto hub = GameplayManager::Instance();
+  return hub && hub->IsHuntOn();
 }
 
 void AddButtons(SceneObject& hud, UIManager& ui) {
   constexpr Vec2 kSize{64, 64};
   Button& pause = AddIconButton(hud, "Pause", Icon::Pause, {kTopRight, {-kInset, -kInset}, kSize}, nullptr,
                                 ButtonStyle::Glass);
-  auto& switcher = pause.Object().Add<PauseSwitch>();
-  switcher.triggerUI = Korvel::UIState::PAUSED;
-  // The button darkens by itself; darkened twice it would look disabled.
-  switcher.pressedColor = switcher.normalColor;
-  BindKey(pause, Key::Escape, "Esc");
+  SwitchesTo(pause, Korvel::UIState::PAUSED);
+  // A finger or the free mouse pauses at any moment, also in the second between the deciding shot or fall
+  // and the ending's first screen, which then closes the pause by itself. Esc is only the desktop's
+  // shortcut to the button, and from that second on it leaves the ending alone.
+  BindKey(pause, Key::Escape, "Esc").when = IsHuntOn;
 
   const Place belowPause{kTopRight, {-kInset, -kInset - 96}, kSize};
   Button& xRay = AddIconButton(hud, "X-ray", Icon::XRay, belowPause, Calls(ui, &UIManager::ToggleXRayView),

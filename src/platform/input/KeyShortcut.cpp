@@ -32,7 +32,7 @@ ClassWide<State> state;
 
 bool HasLiveShortcut(const SceneObject& object, Key key) {
   const auto shortcut = object.Get<KeyShortcut>();
-  return shortcut && shortcut->IsLive() && shortcut->key == key;
+  return shortcut && shortcut->key == key && shortcut->Answers();
 }
 
 void Click(const Ui::Control& control) {
@@ -92,7 +92,7 @@ void KeyShortcut::NoteTargets() {
   if (Roster<KeyShortcut>::Count() > 0) {
     const auto controls = Ui::PressableControls([](const SceneObject& object) {
       const auto shortcut = object.Get<KeyShortcut>();
-      return shortcut && shortcut->IsLive();
+      return shortcut && shortcut->Answers();
     });
     // From the bottom to the top, so the topmost of each key is the last one written.
     for (const Ui::Control& control : controls) {

@@ -5,6 +5,8 @@
 // that has appeared since, even in the same frame, never sees it.
 #pragma once
 
+#include <functional>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 
@@ -13,6 +15,9 @@ class KeyShortcut : public Component {
   explicit KeyShortcut(Key shortcut = Key::Escape) : key(shortcut) {}
 
   Key key;
+  /// When set, the key clicks only while this holds, asked as it goes down and again as it would click;
+  /// otherwise the key passes the control by, as if it were not there. A finger or the mouse still can.
+  std::function<bool()> when;
 
   /// The key went down in this frame and no control was there to take it.
   static bool WasPressedInVain(Key key);
@@ -21,6 +26,9 @@ class KeyShortcut : public Component {
   static void RunAll();
   /// For the engine, once a frame is drawn: notes which control each key would click.
   static void NoteTargets();
+
+  /// Whether the key may click this control now.
+  bool Answers() const { return IsLive() && (!when || when()); }
 
  protected:
   void OnEnable() override { seat_.Take(*this); }

@@ -1,6 +1,7 @@
 // The slow-motion bullet and its camera.
 #include "game/KorvelGameplayKit/Utils/Bullet.h"
 #include "game/KorvelGameplayKit/Utils/BulletCam.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Renderer.h"
 #include "tests/game/weapons/RangeTest.h"
@@ -215,38 +216,62 @@ TEST_F(LastShotTest, NoEscapeDuringTheEndingSkipsTheRewardCard) {
   }
 }
 
-TEST_F(LastShotTest, EscOnceTheHuntIsDecidedOpensNoPauseThatClosesItself) {
+TEST_F(LastShotTest, OnceTheHuntIsDecidedThePauseButtonStillPausesButEscDoesNot) {
   // Through the second between the deciding moment and the ending's first screen: for a win from the first
-  // frame in which the HUD is back after the followed bullet, and for the player's death.
+  // frame in which the HUD is back after the followed bullet, and for the player's death once he has fallen.
   struct Case {
     bool wins;
     float after;
   };
-  for (const Case& test :
-       {Case{true, 0}, Case{true, 0.4f}, Case{true, 0.95f}, Case{false, 0.1f}, Case{false, 0.9f}}) {
-    SCOPED_TRACE(fmt::format("{}, Esc after {} s", test.wins ? "a win" : "a death", test.after));
-    if (test.wins) {
-      FireLastShot(kRifle, 100);
-      ASSERT_TRUE(RunUntil([] { return Screens().uiState == UIState::IN_GAME; }));
-    } else {
-      Enter(kRifle);
-      Hub().StartSequence(Hub().LevelFailed(LevelFailType::HEALTHZERO));
+  constexpr float kDeadly = 2000;
+  Enter(kRifle);
+  const auto found = Hands::Find("Pause");
+  ASSERT_TRUE(found);
+  const Vec2 button = found->position;
+  for (const bool tap : {true, false}) {
+    for (const Case& test :
+         {Case{true, 0}, Case{true, 0.4f}, Case{true, 0.95f}, Case{false, 0.1f}, Case{false, 0.9f}}) {
+      SCOPED_TRACE(fmt::format("{}, {} after {} s", test.wins ? "a win" : "a death", tap ? "a tap" : "Esc",
+                               test.after));
+      if (test.wins) {
+        FireLastShot(kRifle, 100);
+        ASSERT_TRUE(RunUntil([] { return Screens().uiState == UIState::IN_GAME; }));
+      } else {
+        Enter(kRifle);
+        Player().Damage(kDeadly);
+        ASSERT_TRUE(RunUntil([] { return !Hub().IsHuntOn(); }));
+      }
+      Run(test.after);
+      // The screens' own source, which plays nothing but the click.
+      const AudioSource& click = *Screens().Object().Get<AudioSource>();
+      ASSERT_EQ(click.clip, Screens().uiBtnClick);
+      ASSERT_FALSE(click.IsPlaying());
+      if (tap) {
+        Input::PostFinger(0, Input::FingerPhase::Down, button);
+        Input::PostFinger(0, Input::FingerPhase::Up, button);
+      } else {
+        Hands::Stroke(Key::Escape);
+      }
+      // The ending goes on underneath, closes the pause and comes to its screen.
+      const UIState ending = test.wins ? UIState::BEFORE_LEVELCOMPLETED : UIState::HEALTH_FAILED;
+      std::vector<UIState> shown{Screens().uiState};
+      bool clicked = false;
+      int frames = 0;
+      (void)RunUntil([&] {
+        // Only the gesture's own frames: closing a card on the way clicks too.
+        if (frames++ <= Hands::kGestureFrames) clicked |= click.IsPlaying();
+        Hands::CloseServiceCard();
+        if (shown.back() != Screens().uiState) shown.push_back(Screens().uiState);
+        return shown.back() == ending;
+      });
+      EXPECT_EQ(clicked, tap);
+      EXPECT_EQ(std::ranges::count(shown, UIState::PAUSED), tap ? 1 : 0);
+      EXPECT_EQ(shown.back(), ending);
+      Restart();
     }
-    Run(test.after);
-    Hands::Stroke(Key::Escape);
-    const UIState ending = test.wins ? UIState::BEFORE_LEVELCOMPLETED : UIState::HEALTH_FAILED;
-    std::vector<UIState> shown;
-    (void)RunUntil([&] {
-      Hands::CloseServiceCard();
-      if (shown.empty() || shown.back() != Screens().uiState) shown.push_back(Screens().uiState);
-      return shown.back() == ending;
-    });
-    EXPECT_EQ(std::ranges::count(shown, UIState::PAUSED), 0);
-    EXPECT_EQ(shown.back(), ending);
-    Restart();
   }
 
-  // In the hunt itself the same key pauses, and the pause holds.
+  // In the hunt itself the key pauses too, and the pause holds.
   Enter(kRifle);
   Hands::Stroke(Key::Escape);
   Frames(2);
