@@ -1,7 +1,8 @@
-// The machine as a run without a window sees it: links are noted, not opened, and the network is whatever
-// the test or tool says.
+// The machine as a run without a window sees it: links are noted, not opened, and the network and the
+// mouse's buttons are whatever the test or tool says.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ class HeadlessHost final : public Host {
     return hasBrowser;
   }
   Reachability NetworkReachability() override { return reachability; }
+  bool IsMouseButtonHeld(Key button) override { return std::ranges::count(heldMouseButtons, button) > 0; }
 
   bool hasBrowser = true;
   std::vector<std::string> openedLinks;
   Reachability reachability = Reachability::LocalNetwork;
+  /// The buttons that a mouse beside the run holds down, as the game finds them when the focus comes back.
+  std::vector<Key> heldMouseButtons;
 };

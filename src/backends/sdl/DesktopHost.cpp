@@ -22,4 +22,12 @@ Reachability DesktopHost::NetworkReachability() {
   return connected ? Reachability::LocalNetwork : Reachability::NotReachable;
 }
 
+bool DesktopHost::IsMouseButtonHeld(Key button) {
+  // Asked of the windowing system, not of SDL's own record, which heard nothing while the focus was away.
+  const Uint32 buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
+  if (button == Key::MouseLeft) return (buttons & SDL_BUTTON_LMASK) != 0;
+  if (button == Key::MouseRight) return (buttons & SDL_BUTTON_RMASK) != 0;
+  return false;
+}
+
 }  // namespace sdl

@@ -156,12 +156,7 @@ void Window::HandleWindowEvent(int kind) {
       SetMinimised(false);
       Application::SetFocus(true);
       return SetAway(true, shown_);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      // SDL releases the keys itself, but a mouse button let go elsewhere would stay down.
-      Input::PostKey(Key::MouseLeft, false);
-      Input::PostKey(Key::MouseRight, false);
-      Application::SetFocus(false);
-      return SetAway(false, shown_);
+    case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); return SetAway(false, shown_);
     default: return;
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 
 namespace {
@@ -88,7 +89,9 @@ Event<bool>& OnPauseChanged() { return state->pauseChanged; }
 bool HasFocus() { return state->focused; }
 
 void SetFocus(bool focused) {
-  if (std::exchange(state->focused, focused) != focused) Component::TellFocus(focused);
+  if (std::exchange(state->focused, focused) == focused) return;
+  Input::TakeFocus(focused);
+  Component::TellFocus(focused);
 }
 
 void SetAway(bool away) { state->away = away; }

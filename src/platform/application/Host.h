@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/input/Input.h"
+
 enum class Reachability { NotReachable, CarrierNetwork, LocalNetwork };
 
 class Host {
@@ -13,6 +15,9 @@ class Host {
   /// Hands a link to the program that opens its kind; false when that fails.
   virtual bool OpenLink(const std::string& url) = 0;
   virtual Reachability NetworkReachability() = 0;
+  /// Whether that button of the mouse (`Key::MouseLeft` or `Key::MouseRight`) is down now, also when it
+  /// went down or up while another window had the focus.
+  virtual bool IsMouseButtonHeld(Key button) = 0;
 };
 
 class HttpClient {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/application/Host.h"
+#include "platform/core/Backend.h"
 #include "platform/core/ClassWide.h"
 
 namespace Input {
@@ -176,6 +178,13 @@ void SetMouseCaptured(bool captured) {
   state->motion.travel = {0, 0};
   state->held[Key::MouseLeft] = false;
   state->mouse.held = false;
+}
+
+void TakeFocus(bool focused) {
+  Host* host = Backend<Host>::Find();
+  for (const Key button : {Key::MouseLeft, Key::MouseRight}) {
+    PostKey(button, focused && host && host->IsMouseButtonHeld(button));
+  }
 }
 
 }  // namespace Input

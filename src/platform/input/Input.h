@@ -70,5 +70,8 @@ void PostFinger(int id, FingerPhase phase, Vec2 position);
 
 void BeginFrame();
 void SetMouseCaptured(bool captured);
+/// The app lost the focus or has it back. SDL releases the keys itself, but the mouse's buttons may go
+/// up or down elsewhere meanwhile, so they are let go on leaving and taken from the `Host` on the return.
+void TakeFocus(bool focused);
 
 }  // namespace Input

@@ -5,11 +5,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "backends/headless/HeadlessHost.h"
 #include "backends/local/AnalyticsFile.h"
 #include "backends/sdl/Window.h"
+#include "game/KorvelGameplayKit/Utils/InputControls.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/playercontroller.h"
 #include "platform/application/Files.h"
+#include "platform/rendering/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/GameTest.h"
+#include "tools/common/Hands.h"
 
 // The window loads Mesa, which never frees some of its tables; they count as leaks once SDL has unloaded it.
 // So this one program is checked for everything but leaks.
@@ -22,6 +29,8 @@ namespace {
 constexpr float kAwaySeconds = 3;
 /// The app-open ad of a return comes up within these.
 constexpr int kFramesForAnAd = 3;
+/// Even a scope at its widest step narrows the view well below the eye's own, in degrees.
+constexpr float kScopedView = 40;
 
 /// What the player could lose while they look elsewhere.
 struct Standing {
@@ -67,6 +76,7 @@ class AwayTest : public GameTest {
     Run(1);
     ASSERT_FALSE(Hub().spawnedEnemies.empty());
   }
+  static bool IsScopeShown() { return InputControls::Instance()->sniperScope->Object().IsActive(); }
   static Standing Now() {
     Standing hunt{Hub().levelPlayTime, Screens().timerText->text, {}};
     for (const auto& animal : Hub().spawnedEnemies) hunt.animals.push_back(animal->Position());
@@ -136,6 +146,44 @@ TEST_F(AwayTest, TheFocusIsReportedAsBeforeAndIsNoPause) {
   EXPECT_EQ(Reported("Application HasFocus_True_CurrentLevel_1", kLost), 1);
   // A pause is what a minimise or a full-screen ad reports; no ad comes of the focus.
   EXPECT_EQ(Reported("Application ONPause", kLost), 0);
+}
+
+TEST_F(AwayTest, TheMouseButtonsAreTakenAsTheyAreWhenTheFocusComesBack) {
+  // The player aims with the right button held as the window loses the focus, and on the return it may
+  // still be down or have been let go over another window. A run without a window hears of its focus from
+  // a tool, through the same steps.
+  struct Case {
+    bool window;
+    bool stillDown;
+  };
+  for (const auto& [window, stillDown] :
+       {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(fmt::format("{}, the button {}", window ? "a window" : "no window",
+                             stillDown ? "still down" : "let go"));
+    Restart();
+    if (window) Open(sdl::Window::Mode::Windowed);
+    StartAHunt();
+    Hands::Hold(Key::MouseRight, true);
+    ASSERT_TRUE(RunUntil(IsScopeShown, 2));
+
+    window ? Send(SDL_WINDOWEVENT_FOCUS_LOST) : Application::SetFocus(false);
+    Run(1);
+    auto& held = HeadlessHost::Current().heldMouseButtons;
+    held.clear();
+    if (stillDown) held.push_back(Key::MouseRight);
+    window ? Send(SDL_WINDOWEVENT_FOCUS_GAINED) : Application::SetFocus(true);
+    Run(1);
+    EXPECT_EQ(IsScopeShown(), stillDown);
+    if (!stillDown) continue;
+
+    // The next click fires through the scope, not from the hip.
+    WeaponController& gun = *Scenes::FindFirst<WeaponController>();
+    const int before = gun.currentammo;
+    Hands::Stroke(Key::MouseLeft);
+    ASSERT_TRUE(RunUntil([&] { return gun.currentammo < before; }, 1));
+    EXPECT_TRUE(IsScopeShown());
+    EXPECT_LT(Hub().playerController->mycamera->Get<Camera>()->fieldOfView, kScopedView);
+  }
 }
 
 TEST_F(AwayTest, ARunWithoutAPlayerNeverStandsStill) {
