@@ -3,12 +3,16 @@
 // A marker should stand on the top of what is drawn of the animal, wherever its head is and however near
 // the scope brings it. The crown is a handful of points on the figure, each carried by one of its parts, so
 // that the top follows the pose; without a crown the marker stands a fixed height over the object.
+//
+// Whether the player can see the animal at all goes by its body, which may be on the glass while the top of
+// its head is not: that is taken to fill the room from each crown point down to the ground it stands on.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Rect.h"
 
 class Armature;
 class Camera;
@@ -36,8 +40,14 @@ class IndicatorTarget : public Component {
     return Distance(cameraPosition, Object().Position());
   }
 
-  /// The top of the figure as that camera sees it: pixels from the bottom left, and in z the distance ahead.
-  Vec3 TopOnScreen(const Camera& camera) const;
+  /// The figure as that camera sees it, in pixels from the bottom left.
+  struct Seen {
+    /// In z, the distance ahead.
+    Vec3 top;
+    /// Round what of the body is ahead of the camera; none when nothing is.
+    std::optional<Rect> body;
+  };
+  Seen OnScreen(const Camera& camera) const;
 
  protected:
   void OnEnable() override { seat_.Take(*this); }

@@ -21,6 +21,9 @@ constexpr float kLensInset = 10;
 constexpr float kRimInset = 26;
 /// Between a marker and a label set beside it, in design units.
 constexpr float kSideGap = 3;
+/// An arrow whose room comes nearer another mark's than a label's height, in design units, reads as one of a
+/// column of labels for one herd, and is folded in.
+constexpr float kColumnGap = 2 * kLabelFootprint.y;
 
 /// The way from the middle of the screen toward a point that is out of view.
 Vec2 Bearing(const SceneObject& camera, Vec3 point) {
@@ -34,11 +37,12 @@ Vec2 Bearing(const SceneObject& camera, Vec3 point) {
 
 Vec2 WayOf(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
 
-bool IsInCircle(Vec2 point, const OffscreenIndicator::Lens& lens, float inset) {
-  return glm::distance(point, lens.centre) <= lens.radius - inset;
-}
-
 }  // namespace
+
+MarkArea OffscreenIndicator::Picture() const {
+  const Rect screen{{0, 0}, Screen::Size()};
+  return lens ? MarkArea(screen, lens->centre, lens->radius) : MarkArea(screen);
+}
 
 std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   std::vector<Mark> marks;
@@ -47,28 +51,31 @@ std::vector<OffscreenIndicator::Mark> OffscreenIndicator::Marks() const {
   const float scale = Canvas::ScaleFactor();
   const Rect screen{{0, 0}, Screen::Size()};
   const Vec2 reach = screen.Centre() - arrowMargin * scale;
-  const Vec2 inset = markerMargin * scale;
-  const Rect clear{inset, Screen::Size() - inset};
+  const MarkArea picture = Picture();
+  // Where a marker's point may stand: on the glass a little in from its rim, on the screen clear of its
+  // edges.
+  const MarkArea stand =
+      lens ? picture.Shrunk(Vec2(0), kLensInset * scale) : picture.Shrunk(markerMargin * scale, 0);
   Roster<IndicatorTarget>::ForEach([&](const IndicatorTarget& target) {
     const float distance = target.GetDistanceFromCamera(camera->Object().Position());
-    const Vec3 seen = target.TopOnScreen(*camera);
-    const Vec2 point(seen);
-    const bool ahead = seen.z > 0;
+    const IndicatorTarget::Seen seen = target.OnScreen(*camera);
+    const Vec2 point(seen.top);
+    const bool ahead = seen.top.z > 0;
+    // Any of the body in sight will do: the marker then stands as near its top as it can while still on
+    // the body, clear of the edges where the body reaches in that far, or else on the strip of it that shows.
+    if (seen.body && picture.Sees(*seen.body)) {
+      const Vec2 clear = stand.Nearest(point, *seen.body);
+      marks.push_back(
+          {seen.body->Contains(clear) ? clear : picture.Nearest(point, *seen.body), true, 0, distance});
+      return;
+    }
     if (lens) {
-      if (ahead && IsInCircle(point, *lens, kLensInset * scale)) {
-        marks.push_back({point, true, 0, distance});
-        return;
-      }
       const Vec2 off = point - lens->centre;
       const Vec2 bearing = ahead && off != Vec2(0)
                                ? glm::normalize(off)
                                : Bearing(camera->Object(), target.Object().Position() + kUp * target.height);
       const Vec2 position = lens->centre + bearing * (lens->radius - kRimInset * scale);
       marks.push_back({position, false, Degrees(std::atan2(bearing.y, bearing.x)), distance});
-      return;
-    }
-    if (ahead && clear.Contains(point)) {
-      marks.push_back({point, true, 0, distance});
       return;
     }
     // On an oval, which keeps the arrows out of the corners where the HUD is.
@@ -85,7 +92,7 @@ Vec2 OffscreenIndicator::LabelHalfSize(const Placed& placed) const {
   return {std::max(kLabelHalfSize.x, width / 2), kLabelHalfSize.y};
 }
 
-Vec2 OffscreenIndicator::LabelOffset(const Mark& mark, float halfWidth) const {
+Vec2 OffscreenIndicator::LabelOffset(const Mark& mark, float halfWidth, bool beside) const {
   const float half = markSize / 2;
   const float wider = halfWidth - kLabelHalfSize.x;
   // A distance goes over its marker, or on an arrow's inner side.
@@ -93,32 +100,48 @@ Vec2 OffscreenIndicator::LabelOffset(const Mark& mark, float halfWidth) const {
     const Vec2 way = WayOf(mark.angle);
     return way * markSize * Vec2(-1.3f, -1) - Vec2(way.x * wider, 0);
   }
-  const Vec2 over{0, markSize + kLabelHalfSize.y * 0.7f};
-  if (!lens) return over;
-  // Near the top of the lens it goes beside the marker, on the side toward the middle.
-  const float scale = Canvas::ScaleFactor();
-  const Vec2 top = mark.position + (over + Vec2(0, kLabelFootprint.y)) * scale;
-  if (IsInCircle(top, *lens, 0)) return over;
-  const float side = mark.position.x > lens->centre.x ? -1.0f : 1.0f;
+  if (!beside) return {0, markSize + kLabelHalfSize.y * 0.7f};
+  const float side = mark.position.x > Picture().Centre().x ? -1.0f : 1.0f;
   return {side * (half + halfWidth + kSideGap), half};
 }
 
 void OffscreenIndicator::Place(Placed& placed) const {
   const float scale = Canvas::ScaleFactor();
-  const Mark& mark = placed.mark;
   const Vec2 labelHalf = LabelHalfSize(placed);
-  placed.label = mark.position + LabelOffset(mark, labelHalf.x) * scale;
-  const Vec2 half = (labelHalf + kLabelFootprint - kLabelHalfSize) * scale;
-  placed.labelRoom = {placed.label - half, placed.label + half};
+  const Vec2 footprint = (labelHalf + kLabelFootprint - kLabelHalfSize) * scale;
+  const MarkArea picture = Picture();
   // A marker stands on its point; an arrow turns about its middle, and covers the most across its corners.
   const float markHalf = markSize / 2 * scale;
-  if (mark.inView) {
-    placed.pointerRoom = {mark.position - Vec2(markHalf, 0), mark.position + Vec2(markHalf, 2 * markHalf)};
-  } else {
-    const Vec2 way = WayOf(mark.angle);
-    const float reach = markHalf * (std::abs(way.x) + std::abs(way.y));
-    placed.pointerRoom = {mark.position - reach, mark.position + reach};
+  const auto placeAt = [&](Vec2 position, bool beside) {
+    Placed at = placed;
+    at.mark.position = position;
+    at.label = position + LabelOffset(at.mark, labelHalf.x, beside) * scale;
+    at.labelRoom = {at.label - footprint, at.label + footprint};
+    if (at.mark.inView) {
+      at.pointerRoom = {position - Vec2(markHalf, 0), position + Vec2(markHalf, 2 * markHalf)};
+    } else {
+      const Vec2 way = WayOf(at.mark.angle);
+      const float reach = markHalf * (std::abs(way.x) + std::abs(way.y));
+      at.pointerRoom = {position - reach, position + reach};
+    }
+    return at;
+  };
+  // The label goes over its marker where it is seen whole there, or else beside it on the side toward the
+  // middle, whichever needs the mark moved in the less; an arrow's stays where it is. What is still cut by
+  // the rim or the edge moves in, pointer and all, just so far as to be whole.
+  const Vec2 wanted = placed.mark.position;
+  std::optional<Placed> best;
+  float bestMove = 0;
+  for (const bool beside : {false, true}) {
+    if (beside && !placed.mark.inView) break;
+    const Placed at = placeAt(wanted, beside);
+    const Vec2 move = picture.Fit(at.labelRoom.Union(at.pointerRoom));
+    if (!best || glm::length(move) < bestMove) {
+      best = placeAt(wanted + move, beside);
+      bestMove = glm::length(move);
+    }
   }
+  placed = *best;
 }
 
 std::vector<OffscreenIndicator::Placed> OffscreenIndicator::Layout() const {
@@ -127,16 +150,24 @@ std::vector<OffscreenIndicator::Placed> OffscreenIndicator::Layout() const {
   std::ranges::stable_sort(placed, {}, [](const Placed& one) { return one.mark.distance; });
   for (Placed& one : placed) Place(one);
 
-  // Nearest first: where two marks would touch, the nearer takes the farther in. Its label grows with the
+  // Nearest first: where two marks would touch, the nearer takes the farther in, but an arrow never takes in
+  // an animal in view, whose marker takes the arrow in instead. An arrow whose label would stand in a column
+  // with another mark's, near enough to read as one, is folded as if they touched. A label grows with its
   // count, and may then touch another, so the search starts again until no two touch.
+  const float column = kColumnGap * Canvas::ScaleFactor();
   for (bool folding = true; folding;) {
     folding = false;
     for (size_t near = 0; near < placed.size() && !folding; ++near) {
       for (size_t far = near + 1; far < placed.size(); ++far) {
-        if (!placed[near].Collides(placed[far])) continue;
-        placed[near].folded += placed[far].folded + 1;
-        placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(far));
-        Place(placed[near]);
+        const bool arrow = !placed[near].mark.inView || !placed[far].mark.inView;
+        if (!placed[near].Collides(placed[far], arrow ? column : 0)) continue;
+        const bool turned = !placed[near].mark.inView && placed[far].mark.inView;
+        const size_t taker = turned ? far : near;
+        const size_t taken = turned ? near : far;
+        placed[taker].folded += placed[taken].folded + 1;
+        placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(taken));
+        // The taker moved up one where it stood behind what it took in.
+        Place(placed[taker > taken ? taker - 1 : taker]);
         folding = true;
         break;
       }
@@ -152,8 +183,8 @@ std::string OffscreenIndicator::Placed::LabelText() const {
   return folded > 0 ? fmt::format("{} +{}", distance, folded) : distance;
 }
 
-bool OffscreenIndicator::Placed::Collides(const Placed& other) const {
-  for (const Rect& mine : {labelRoom, pointerRoom}) {
+bool OffscreenIndicator::Placed::Collides(const Placed& other, float gap) const {
+  for (const Rect& mine : {labelRoom.Grown(gap), pointerRoom.Grown(gap)}) {
     if (mine.Overlaps(other.labelRoom) || mine.Overlaps(other.pointerRoom)) return true;
   }
   return false;

@@ -4,8 +4,13 @@
 // The picture is the whole screen, or, while a scope is up, the round of its lens: there the marks keep to
 // the glass, and an animal beyond it gets an arrow on the rim, never a mark on the black around it.
 //
+// An animal gets a marker as long as any of its body is in the picture; the arrows are for the rest. A mark
+// and its label are always seen whole, moved in from the rim or the edge as far as that takes.
+//
 // A herd's marks would cover one another, and no one could tell which distance was whose. Where two would
-// touch, only the nearer animal's is drawn, and its label tells how many more stand there: "40 m +3".
+// touch, only the nearer animal's is drawn, and its label tells how many more stand there: "40 m +3". An
+// arrow never takes in an animal in view, and an arrow that would stack into a column with another mark is
+// folded as well.
 //
 // It draws in screen space, wherever under a canvas its object is, and needs no `UiRect`.
 #pragma once
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/MarkArea.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -60,12 +66,14 @@ class OffscreenIndicator : public Graphic {
 
     /// The distance, and how many more animals stand there.
     std::string LabelText() const;
-    bool Collides(const Placed& other) const;
+    /// Whether they touch, or come nearer than `gap` pixels.
+    bool Collides(const Placed& other, float gap = 0) const;
   };
 
   /// One for each target, as things stand now. None without a main camera.
   std::vector<Mark> Marks() const;
-  /// The marks in the order they are drawn, none on another.
+  /// The marks in the order they are drawn, none on another. A mark may stand a little in from where
+  /// `Marks` puts it, so that its label is whole.
   std::vector<Placed> Layout() const;
 
   void Draw(UiBrush& brush, const Rect& area) override;
@@ -73,8 +81,11 @@ class OffscreenIndicator : public Graphic {
  private:
   /// Half the box that its distance is set in, in design units.
   Vec2 LabelHalfSize(const Placed& placed) const;
-  /// The middle of a mark's distance, in design units from its position, for a label that wide.
-  Vec2 LabelOffset(const Mark& mark, float halfWidth) const;
-  /// Sets the label and the rooms of one that stands where its mark is.
+  /// Where the picture is seen.
+  MarkArea Picture() const;
+  /// The middle of a mark's distance, in design units from its position, for a label that wide: over a
+  /// marker, or beside it.
+  Vec2 LabelOffset(const Mark& mark, float halfWidth, bool beside) const;
+  /// Sets the label and the rooms of one, and moves it in where either would be cut.
   void Place(Placed& placed) const;
 };
