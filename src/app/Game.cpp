@@ -6,6 +6,7 @@
 
 #include "app/Backends.h"
 #include "backends/sdl/Window.h"
+#include "content/Progress.h"
 #include "platform/scene/Scenes.h"
 
 namespace {
@@ -24,10 +25,16 @@ std::unique_ptr<sdl::Window> OpenWindow(const GameOptions& options) {
   return std::make_unique<sdl::Window>(options.app.productName, options.app.screenSize, mode);
 }
 
+/// The engine cannot know what of a save is the player's progress; the content does.
+AppSettings WithProgressKnown(AppSettings settings) {
+  if (!settings.holdsProgress) settings.holdsProgress = content::HoldsProgress;
+  return settings;
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : lock_(options.app.dataFolder), window_(OpenWindow(options)), engine_(options.app) {
+    : lock_(options.app.dataFolder), window_(OpenWindow(options)), engine_(WithProgressKnown(options.app)) {
   InstallHeadlessBackends();
   if (window_) {
     Screen::Resize(window_->DrawableSize());

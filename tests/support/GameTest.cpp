@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/Content.h"
+#include "content/Progress.h"
 #include "platform/core/Strings.h"
 #include "platform/prefs/Prefs.h"
 #include "tools/common/Hands.h"
@@ -20,7 +21,10 @@ constexpr float kLongestHunt = 300;
 
 }  // namespace
 
-GameTest::GameTest() { frameSeconds = 1.0f / 30; }
+GameTest::GameTest() {
+  frameSeconds = 1.0f / 30;
+  settings.holdsProgress = content::HoldsProgress;
+}
 
 void GameTest::OnStart() { content::RegisterContent(); }
 

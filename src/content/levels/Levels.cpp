@@ -54,6 +54,8 @@ void BuildLevel(int index) {
 
 }  // namespace
 
+std::string LevelName(int index) { return fmt::format("Level {}", index + 1); }
+
 void AddLevelCatalogue(Korvel::GameplayManager& hub) {
   for (int i = 0; i < kLevelCount; ++i) {
     hub.levelNames.push_back(SceneNameOf(i));
@@ -67,7 +69,7 @@ void AddLevelCatalogue(Korvel::GameplayManager& hub) {
     Korvel::Level& level = *hub.levelSceneData[i].level;
     if (i < std::ssize(HandmadeLevels())) SetGoals(level, HandmadeLevels()[i]);
     const LevelPlan plan = PlanLevel(i, level);
-    level.displayName = fmt::format("Level {}", i + 1);
+    level.displayName = LevelName(i);
     level.displaySprite = LevelPicture(plan.habitat, plan.time);
     level.isFree = i == 0;
     level.hasReward = true;

@@ -1,6 +1,8 @@
 // The 150 levels: their entries in the hub's catalogue, and their scenes.
 #pragma once
 
+#include <string>
+
 namespace Korvel {
 class GameplayManager;
 }
@@ -8,6 +10,9 @@ class GameplayManager;
 namespace content {
 
 inline constexpr int kLevelCount = 150;
+
+/// What the player sees of level `index`, counted from 0; also the key of its saved state.
+std::string LevelName(int index);
 
 /// Fills the hub's `levelSceneData`, `levelNames` and `totalPlayableScenes`.
 void AddLevelCatalogue(Korvel::GameplayManager& hub);

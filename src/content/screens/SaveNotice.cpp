@@ -48,6 +48,11 @@ std::string WhereKept(const std::vector<std::filesystem::path>& kept) {
 }
 
 std::string WhatToSay(bool hasHunted) {
+  if (Prefs::SaveTooLarge()) {
+    // No room the player could make would help: the save itself is past what a start reads back.
+    return "Progress is not being saved: your save has grown too large to keep. What you win from now on is "
+           "lost when you quit, and the next start goes on from the last save that was kept.";
+  }
   if (!Prefs::Trouble().empty()) {
     return fmt::format(
         "Progress is not being saved: {} cannot be written ({}). What you win now is lost when you quit.",

@@ -13,6 +13,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 
+class SavedValues;
+
 enum class RuntimePlatform { Android, IPhone, Other };
 
 /// Everything that makes one run differ from another.
@@ -26,6 +28,8 @@ struct AppSettings {
   RuntimePlatform platform = RuntimePlatform::Android;
   Vec2 screenSize{1280, 720};
   std::function<DateTime()> calendar = SystemLocalTime;
+  /// Whether a save found at start holds any of the player's progress; see `Prefs::Open`.
+  std::function<bool(const SavedValues&)> holdsProgress;
 };
 
 namespace Application {

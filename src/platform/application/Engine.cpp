@@ -22,7 +22,7 @@
 
 Engine::Engine(AppSettings settings) {
   Random::Stream() = Rng(settings.seed);
-  Prefs::Open(settings.dataFolder);
+  Prefs::Open(settings.dataFolder, settings.holdsProgress);
   Application::Start(std::move(settings));
 }
 

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/SaveFile.h"
+#include "platform/prefs/SavedValues.h"
 #include "platform/time/Time.h"
 
 namespace Prefs {
@@ -53,17 +52,7 @@ std::error_code TryWriting(const std::filesystem::path& named) {
   return {};
 }
 
-const nlohmann::json& Value(std::string_view key) {
-  static const nlohmann::json kNothing;
-  const auto found = store->values.find(key);
-  return found == store->values.end() ? kNothing : *found;
-}
-
-template <class Number>
-bool Fits(const nlohmann::json& value) {
-  const double number = value.get<double>();
-  return number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max();
-}
+SavedValues Values() { return SavedValues(store->values); }
 
 void Set(std::string_view key, nlohmann::json value) {
   nlohmann::json& stored = store->values[std::string(key)];
@@ -89,24 +78,11 @@ void Save() {
 
 }  // namespace
 
-bool Has(std::string_view key) { return store->values.contains(key); }
-
-int GetInt(std::string_view key, int fallback) {
-  const auto& value = Value(key);
-  // Other tools write a whole number as 12345.0.
-  const bool whole = value.is_number_integer() ||
-                     (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-  return whole && Fits<int>(value) ? static_cast<int>(value.get<double>()) : fallback;
-}
-
-float GetFloat(std::string_view key, float fallback) {
-  const auto& value = Value(key);
-  return value.is_number() && Fits<float>(value) ? value.get<float>() : fallback;
-}
-
+bool Has(std::string_view key) { return Values().Has(key); }
+int GetInt(std::string_view key, int fallback) { return Values().GetInt(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Values().GetFloat(key, fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) {
-  const auto& value = Value(key);
-  return value.is_string() ? value.get<std::string>() : std::string(fallback);
+  return Values().GetString(key, fallback);
 }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -122,6 +98,7 @@ std::vector<std::string> Keys() {
 }
 
 const std::string& Trouble() { return store->trouble; }
+bool SaveTooLarge() { return !store->trouble.empty() && store->file && store->file->TooLarge(); }
 const std::vector<std::filesystem::path>& LostSaves() {
   static const std::vector<std::filesystem::path> kNone;
   return store->file ? store->file->LostSaves() : kNone;
@@ -138,8 +115,8 @@ bool MadeRoom(std::error_code error) {
   return made;
 }
 
-void Open(const std::filesystem::path& folder) {
-  store->values = store->file.emplace(folder).Load();
+void Open(const std::filesystem::path& folder, const ProgressTest& holdsProgress) {
+  store->values = store->file.emplace(folder).Load(holdsProgress);
   if (const auto error = TryWriting(folder)) {
     store->trouble = error.message();
     Log::Error("Progress cannot be saved: {} cannot be written ({}).", folder.string(), error.message());

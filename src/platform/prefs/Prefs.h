@@ -11,7 +11,12 @@
 #include <system_error>
 #include <vector>
 
+class SavedValues;
+
 namespace Prefs {
+
+/// Whether a set of saved values holds any of the player's progress. Only the game knows what that is.
+using ProgressTest = std::function<bool(const SavedValues&)>;
 
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
@@ -28,8 +33,11 @@ std::vector<std::string> Keys();
 /// Why progress is not reaching the disk: set when the folder cannot be written at start, or a save has
 /// failed, until a save succeeds. Empty while all is well.
 const std::string& Trouble();
-/// Where the old save lies, and its copy if there was one, when neither could be read and the game
-/// started afresh. Empty otherwise.
+/// The save has grown beyond what a start could read back, so it is not written any more. Implies a
+/// `Trouble`.
+bool SaveTooLarge();
+/// Where the old save lies, and its copy if there was one, when something was set aside at start and what
+/// the game took instead holds no progress. Empty otherwise.
 const std::vector<std::filesystem::path>& LostSaves();
 /// Saves that have failed since the process began, of the preferences and of the records kept beside them.
 /// The tools fail on any.
@@ -45,7 +53,8 @@ bool MadeRoom(std::error_code error);
 
 // For the engine.
 
-void Open(const std::filesystem::path& folder);
+/// Without a `holdsProgress`, any value counts as progress.
+void Open(const std::filesystem::path& folder, const ProgressTest& holdsProgress = {});
 /// Writes the preferences if they have changed. After a failure it tries again now and then.
 void SaveChanges();
 /// A last try, however lately one has failed.

@@ -13,6 +13,7 @@
 
 #include "platform/application/Files.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/SavedValues.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ReadOnlyFolder.h"
 
@@ -20,6 +21,11 @@ namespace {
 
 class Saves : public EngineTest {
  protected:
+  // As the game does, with the coins that these tests save standing for its progress.
+  Saves() {
+    settings.holdsProgress = [](const SavedValues& values) { return values.HasInt("coins"); };
+  }
+
   std::filesystem::path File(std::string_view suffix = "") const {
     return settings.dataFolder / ("prefs.json" + std::string(suffix));
   }
@@ -67,7 +73,7 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
 
   EXPECT_TRUE(Prefs::LostSaves().empty());
   EXPECT_EQ(Logged("is set aside as " + File(".damaged-6").string()), 1);
-  EXPECT_EQ(Logged("holds none of the saved values"), 2);
+  EXPECT_EQ(Logged("holds none of the saved progress"), 2);
 
   ASSERT_FALSE(Files::Write(File(".bak"), "{"));
   Restart();
@@ -128,6 +134,8 @@ TEST_F(Saves, AFullDiskKeepsTheOldSaveAndTheGameSavesWhenItCan) {
   EXPECT_EQ(Files::Read(File()), before);
   EXPECT_EQ(Logged("cannot be saved"), 1);
   EXPECT_FALSE(Prefs::Trouble().empty());
+  // The system's limit on the size of a file is no save of ours grown too large.
+  EXPECT_FALSE(Prefs::SaveTooLarge());
   EXPECT_GT(Prefs::FailedSaves(), failedBefore);
 
   Run(3);
@@ -155,6 +163,7 @@ TEST_F(Saves, NoSaveIsWrittenThatTheNextStartCouldNotRead) {
     SaveCoins(beyond + 5);
     const bool fits = beyond <= 0;
     EXPECT_EQ(Prefs::Trouble().empty(), fits);
+    EXPECT_EQ(Prefs::SaveTooLarge(), !fits);
     EXPECT_EQ(Prefs::FailedSaves() > failedBefore, !fits);
     if (fits) {
       EXPECT_EQ(std::filesystem::file_size(File()), Files::kLargestRead + beyond);
