@@ -3,8 +3,10 @@
 
 #include <set>
 
+#include "platform/rendering/Bitmap.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/Rendering.h"
+#include "platform/rendering/Texture.h"
 #include "platform/rendering/UiDrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -31,6 +33,39 @@ class PaintTest : public UiTest {
     Rect box{Vec2(1e6f), Vec2(-1e6f)};
     const UiDrawList list = Painted();
     for (const UiVertex& vertex : list.Vertices()) box = box.Union({vertex.position, vertex.position});
+    return box;
+  }
+
+  /// The box round the pixels that the glyphs actually cover. Each glyph's quad has a clear border from the
+  /// atlas, which is not ink: this reads the atlas under the quads.
+  static Rect Ink() {
+    constexpr int kVerticesPerQuad = 6;
+    Rect box{Vec2(1e6f), Vec2(-1e6f)};
+    const UiDrawList list = Painted();
+    for (const auto& batch : list.Batches()) {
+      const Bitmap& page = batch.texture->Pixels();
+      const Vec2 texels(page.width, page.height);
+      for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount;
+           first += kVerticesPerQuad) {
+        Rect at{Vec2(1e6f), Vec2(-1e6f)};
+        Rect uv = at;
+        for (int i = first; i < first + kVerticesPerQuad; ++i) {
+          const UiVertex& vertex = list.Vertices()[i];
+          at = at.Union({vertex.position, vertex.position});
+          const Vec2 texel = glm::round(vertex.uv * texels);
+          uv = uv.Union({texel, texel});
+        }
+        // Rows of the atlas go down from its top, and the screen's up from its bottom.
+        const Vec2 perTexel = at.Size() / uv.Size();
+        for (int y = static_cast<int>(uv.min.y); y < static_cast<int>(uv.max.y); ++y) {
+          for (int x = static_cast<int>(uv.min.x); x < static_cast<int>(uv.max.x); ++x) {
+            if (page.At(x, y).a == 0) continue;
+            const Vec2 corner(at.min.x + (x - uv.min.x) * perTexel.x, at.max.y - (y - uv.min.y) * perTexel.y);
+            box = box.Union({corner - Vec2(0, perTexel.y), corner + Vec2(perTexel.x, 0)});
+          }
+        }
+      }
+    }
     return box;
   }
 
@@ -81,34 +116,48 @@ TEST_F(PaintTest, TextWrapsAlignsAndNeverLeavesItsRectangle) {
 TEST_F(PaintTest, TextTooLongForItsRectangleEvenAtTheSmallestSizeIsCutWithAnEllipsis) {
   constexpr size_t kVerticesPerGlyph = 6;
   Text& label = Element(canvas->Object(), "Label", {0, 0}, {300, 40}).Add<Text>();
-  const Rect room = label.Object().Get<UiRect>()->OnScreen().Grown(3);
+  // Not a pixel of ink past the rectangle, at any size or alignment.
+  const Rect room = label.Object().Get<UiRect>()->OnScreen();
   const std::string ellipsis = "\xe2\x80\xa6";
-  for (const bool wrap : {false, true}) {
-    SCOPED_TRACE(wrap ? "wrapped" : "on one line");
-    label.style.wrap = wrap;
-    // A megabyte, as a remote value may hold.
-    label.text = std::string(1 << 20, 'W');
-    const UiDrawList cut = Painted();
-    EXPECT_EQ(Inked().Union(room), room);
-    const size_t shown = cut.Vertices().size() / kVerticesPerGlyph - 1;
-    ASSERT_GT(shown, 10u);
-    EXPECT_LT(shown, 200u);
-    // Just what the longest start that fits with an ellipsis draws.
-    label.text = std::string(shown, 'W') + ellipsis;
-    const UiDrawList whole = Painted();
-    ASSERT_EQ(whole.Vertices().size(), cut.Vertices().size());
-    for (size_t i = 0; i < whole.Vertices().size(); ++i) {
-      EXPECT_EQ(whole.Vertices()[i].position, cut.Vertices()[i].position) << i;
-      EXPECT_EQ(whole.Vertices()[i].uv, cut.Vertices()[i].uv) << i;
+  // Sizes a pixel apart, so that at some of them the cut leaves next to no room beside the ellipsis.
+  for (float size = 10; size <= 60; ++size) {
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+      for (const bool wrap : {false, true}) {
+        SCOPED_TRACE(fmt::format("size {}, {}, {}", size, align == TextAlign::Left ? "left" : "centred",
+                                 wrap ? "wrapped" : "on one line"));
+        label.style.size = size;
+        label.style.align = align;
+        label.style.wrap = wrap;
+        // A megabyte, as a remote value may hold.
+        label.text = std::string(1 << 20, 'W');
+        const UiDrawList cut = Painted();
+        const Rect ink = Ink();
+        EXPECT_EQ(ink.Union(room), room);
+        EXPECT_GT(ink.Size().x, room.Size().x / 2) << "the line is filled before it is cut";
+        const size_t shown = cut.Vertices().size() / kVerticesPerGlyph - 1;
+        ASSERT_GT(shown, 10u);
+        EXPECT_LT(shown, 200u);
+        // The longest start that fits with an ellipsis: set alone, it fits, perhaps at a larger size, and
+        // one more letter does not, so that text is cut just as the long one was.
+        label.text = std::string(shown, 'W') + ellipsis;
+        EXPECT_EQ(Painted().Vertices().size(), cut.Vertices().size());
+        label.text = std::string(shown + 1, 'W') + ellipsis;
+        const UiDrawList longer = Painted();
+        ASSERT_EQ(longer.Vertices().size(), cut.Vertices().size());
+        for (size_t i = 0; i < longer.Vertices().size(); ++i) {
+          EXPECT_EQ(longer.Vertices()[i].position, cut.Vertices()[i].position) << i;
+          EXPECT_EQ(longer.Vertices()[i].uv, cut.Vertices()[i].uv) << i;
+        }
+      }
     }
   }
 
   // Lines that the height cannot hold are left out, and the last one shown says so.
-  label.style.wrap = true;
+  label.style = {.wrap = true};
   std::string words;
   for (int i = 0; i < 200; ++i) words += "Update now. ";
   label.text = words;
-  EXPECT_EQ(Inked().Union(room), room);
+  EXPECT_EQ(Ink().Union(room), room);
   EXPECT_LT(Painted().Vertices().size(), words.size() * kVerticesPerGlyph / 4);
 }
 
