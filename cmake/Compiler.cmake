@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off)
 if(KORVEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(KORVEL_SANITIZE OR KORVEL_CHECKS)
   # The engine recounts what it keeps by hand, once a frame (platform/core/Checks.h).
   add_compile_definitions(KORVEL_CHECKS)
 endif()

@@ -83,6 +83,12 @@ class Roster {
     return std::nullopt;
   }
 
+#ifdef KORVEL_CHECKS
+  /// Puts the count of empty places off by `by`, as a slip in the bookkeeping would: for the test that the
+  /// recount catches one. Only a build with checks has it.
+  static void MiscountEmptyPlaces(ptrdiff_t by) { table_->gaps += by; }
+#endif
+
  private:
   static constexpr size_t kAhead = 4;
 

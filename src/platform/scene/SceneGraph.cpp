@@ -49,6 +49,10 @@ std::optional<std::string> SceneGraph::FindBrokenLink(const SceneObject& parent)
   return std::nullopt;
 }
 
+#ifdef KORVEL_CHECKS
+void SceneGraph::MiscountFreshChildren(SceneObject& parent, int by) { parent.freshChildren_ += by; }
+#endif
+
 void SceneGraph::UnloadScene() { DestroyRoots(false); }
 
 void SceneGraph::DestroyEverything() {

@@ -20,6 +20,11 @@ class SceneGraph {
   /// What is wrong with the tree, if anything: a child that names another parent, or a parent whose count
   /// of children with fresh world poses is off. A build with checks on asks at the end of every frame.
   static std::optional<std::string> FindBrokenLink();
+#ifdef KORVEL_CHECKS
+  /// Puts `parent`'s count of fresh children off by `by`, as a slip in the bookkeeping would: for the test
+  /// that the recount catches one. Only a build with checks has it.
+  static void MiscountFreshChildren(SceneObject& parent, int by);
+#endif
 
  private:
   static void DestroyRoots(bool keptOnesToo);
