@@ -1,10 +1,21 @@
 #include "platform/scene/PartPool.h"
 
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Checks.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -42,6 +53,45 @@ struct Pool {
 
 constinit Pool pool;
 
+/// A build with checks stops the program when a part is made or freed on another thread than the first
+/// that did, the game's. It does not log: the log, like the pool, takes no lock, and the pool may already
+/// be torn.
+void CheckThread() {
+  if constexpr (kChecks) {
+    // Plain `pthread_t`, as a `std::thread::id` cannot be constant-initialized.
+    static constinit std::atomic<pthread_t> owner{0};
+    const pthread_t self = pthread_self();
+    pthread_t first = owner.load(std::memory_order_relaxed);
+    if (first == 0 && owner.compare_exchange_strong(first, self)) return;
+    if (pthread_equal(first, self)) return;
+    std::fputs("engine error: a scene object or component was made or freed off the game's thread\n", stderr);
+    std::abort();
+  }
+}
+
+/// Under the address sanitizer, a block that nobody holds may not be touched: the memory of a chunk is
+/// poisoned until a block of it is handed out, and a block again once it is given back. Only the bytes asked
+/// for are opened, so the sanitizer also sees a part run past its end.
+void Close([[maybe_unused]] void* memory, [[maybe_unused]] size_t bytes) {
+#ifdef __SANITIZE_ADDRESS__
+  ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+void Open([[maybe_unused]] void* memory, [[maybe_unused]] size_t bytes) {
+#ifdef __SANITIZE_ADDRESS__
+  ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+/// The leak checker looks for pointers only in memory it knows; parts on the pool hold the only pointers to
+/// their names, lists and the like.
+void ShowToLeakChecker([[maybe_unused]] char* chunk) {
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_register_root_region(chunk, kHugePage);
+#endif
+}
+
 size_t Rounded(size_t bytes, size_t alignment) {
   const size_t unit = std::max(alignment, kStep);
   return (std::max<size_t>(bytes, 1) + unit - 1) / unit * unit;
@@ -63,6 +113,8 @@ char* NewChunk() {
   char* const chunk = start + lead;
   // A kernel that offers no huge pages hands out ordinary ones.
   madvise(chunk, kHugePage, MADV_HUGEPAGE);
+  Close(chunk, kHugePage);
+  ShowToLeakChecker(chunk);
   return chunk;
 }
 
@@ -78,10 +130,13 @@ char* NewRun() {
   return run;
 }
 
-void* TakeSmall(size_t rounded) {
+void* TakeSmall(size_t bytes, size_t rounded) {
   Size& size = pool.sizes[rounded / kStep];
   if (FreeBlock* block = size.free) {
+    Open(block, sizeof(FreeBlock));
     size.free = block->next;
+    Close(block, rounded);
+    Open(block, bytes);
     return block;
   }
   if (size.end - size.next < static_cast<ptrdiff_t>(rounded)) {
@@ -92,20 +147,23 @@ void* TakeSmall(size_t rounded) {
   }
   void* block = size.next;
   size.next += rounded;
+  Open(block, bytes);
   return block;
 }
 
 }  // namespace
 
 void* PartPool::Take(size_t bytes, std::align_val_t alignment) {
+  CheckThread();
   const auto align = static_cast<size_t>(alignment);
   const size_t rounded = Rounded(bytes, align);
-  if (FitsPool(rounded, align)) return TakeSmall(rounded);
+  if (FitsPool(rounded, align)) return TakeSmall(bytes, rounded);
   return ::operator new(bytes, alignment);
 }
 
 void PartPool::Give(void* block, size_t bytes, std::align_val_t alignment) noexcept {
   if (!block) return;
+  CheckThread();
   const auto align = static_cast<size_t>(alignment);
   const size_t rounded = Rounded(bytes, align);
   if (!FitsPool(rounded, align)) {
@@ -113,5 +171,7 @@ void PartPool::Give(void* block, size_t bytes, std::align_val_t alignment) noexc
     return;
   }
   Size& size = pool.sizes[rounded / kStep];
+  Open(block, sizeof(FreeBlock));
   size.free = new (block) FreeBlock{size.free};
+  Close(block, rounded);
 }

@@ -8,9 +8,11 @@
 // is handed out again before new memory is cut. The chunks are kept for the next scene, so what the pool
 // holds is what the busiest scene so far needed. Nothing else in the program comes from here.
 //
-// Scenes are made and torn down on the game's thread alone, and so the pool takes no lock. A build with
-// KORVEL_PART_POOL off, and a build under the sanitizers, which must see every block, pass each block
-// straight to the general allocator.
+// Scenes are made and torn down on the game's thread alone, and so the pool takes no lock; a build with
+// checks stops the program when a part is made or freed on any other. Under the address sanitizer a block
+// that nobody holds is poisoned, so a use after its part was freed is reported as it would be from the
+// general allocator. A build with KORVEL_PART_POOL off passes each block straight to the general
+// allocator.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +21,7 @@
 class PartPool {
  public:
   /// Whether this build keeps parts on the pool at all.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  static constexpr bool kOn = false;
-#else
   static constexpr bool kOn = KORVEL_PART_POOL;
-#endif
 
   /// Never null: throws `std::bad_alloc` as `new` does.
   static void* Take(size_t bytes, std::align_val_t alignment);

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
+#include "platform/core/Checks.h"
 #include "platform/scene/PartPool.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Probe.h"
@@ -43,6 +45,43 @@ TEST(PartPool, EveryBlockIsAlignedAndKeepsWhatIsWrittenToIt) {
     EXPECT_TRUE(block.IsIntact()) << block.size << " at " << static_cast<size_t>(block.alignment);
   }
   for (const Marked& block : blocks) PartPool::Give(block.block, block.size, block.alignment);
+}
+
+/// Each case dies in a fork of the test, which leaves no home of its own behind as a fresh copy would.
+class PartPoolDeathTest : public testing::Test {
+ protected:
+  static constexpr size_t kSize = 48;
+  static constexpr std::align_val_t kAlignment{16};
+};
+
+TEST_F(PartPoolDeathTest, AFreedBlockIsOutOfBoundsForTheAddressSanitizer) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "only the address sanitizer watches the pool's free blocks";
+#else
+  if (!PartPool::kOn) GTEST_SKIP() << "this build gives parts to the general allocator";
+  auto* block = static_cast<volatile uint8_t*>(PartPool::Take(kSize, kAlignment));
+  block[kSize - 1] = 1;
+  PartPool::Give(const_cast<uint8_t*>(block), kSize, kAlignment);
+  EXPECT_DEATH(block[kSize / 2] = 2, "use-after-poison");
+  // Handed out again, all of it may be written.
+  auto* again = static_cast<uint8_t*>(PartPool::Take(kSize, kAlignment));
+  EXPECT_EQ(again, block);
+  std::memset(again, 3, kSize);
+  PartPool::Give(again, kSize, kAlignment);
+#endif
+}
+
+TEST_F(PartPoolDeathTest, APartMadeOffTheGamesThreadStopsABuildWithChecks) {
+  if (!kChecks) GTEST_SKIP() << "only a build with KORVEL_CHECKS watches the pool's thread";
+  // This thread is the game's: the first to reach the pool.
+  PartPool::Give(PartPool::Take(kSize, kAlignment), kSize, kAlignment);
+  EXPECT_DEATH(std::thread([] { PartPool::Take(kSize, kAlignment); }).join(), "off the game's thread");
+  EXPECT_DEATH(
+      {
+        void* block = PartPool::Take(kSize, kAlignment);
+        std::thread([block] { PartPool::Give(block, kSize, kAlignment); }).join();
+      },
+      "off the game's thread");
 }
 
 class PartsOnThePool : public EngineTest {
