@@ -8,6 +8,11 @@
 // is handed out again before new memory is cut. The chunks are kept for the next scene, so what the pool
 // holds is what the busiest scene so far needed. Nothing else in the program comes from here.
 //
+// What it buys, measured with `bench animals` against a build with KORVEL_PART_POOL off: about 5 % of an
+// animal's time among 1,000 (1.93 against 2.03 us), about 2 % among 100, which is within the readings'
+// spread. At a real level's 15 animals that comes to some 1.5 us a frame, less than the frame itself
+// varies by from one reading to the next.
+//
 // Scenes are made and torn down on the game's thread alone, and so the pool takes no lock; a build with
 // checks stops the program when a part is made or freed on any other. Under the address sanitizer a block
 // that nobody holds is poisoned, so a use after its part was freed is reported as it would be from the
