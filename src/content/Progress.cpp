@@ -4,7 +4,7 @@
 #include "content/weapons/WeaponTable.h"
 #include "content/weapons/Weapons.h"
 #include "game/KorvelGameplayKit/Scripts/GameplayManager.h"
-#include "platform/core/Strings.h"
+#include "game/KorvelGameplayKit/Scripts/ItemStatus.h"
 #include "platform/prefs/SavedValues.h"
 
 namespace content {
@@ -19,9 +19,8 @@ constexpr const char* kEarnedCounts[] = {
     GameplayManager::CURRENTPLAYABLESCENE_PREFS,
 };
 
-/// As the hub reads a level's or a weapon's state.
 bool IsUnlocked(const SavedValues& values, std::string_view key) {
-  return values.HasString(key) && EqualsIgnoreCase(values.GetString(key), "UNLOCKED");
+  return Korvel::ReadItemStatus(values.GetString(key)) == Korvel::ItemStatus::UNLOCKED;
 }
 
 }  // namespace

@@ -14,15 +14,15 @@ class SavedValues {
   explicit SavedValues(const nlohmann::json& values) : values_(values) {}
 
   [[nodiscard]] bool Has(std::string_view key) const;
-  /// Whether the value reads as a whole number, a text.
+  /// Whether the value reads as a whole number.
   [[nodiscard]] bool HasInt(std::string_view key) const;
-  [[nodiscard]] bool HasString(std::string_view key) const;
 
   [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
   [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
  private:
+  [[nodiscard]] bool HasString(std::string_view key) const;
   [[nodiscard]] const nlohmann::json& Value(std::string_view key) const;
 
   const nlohmann::json& values_;

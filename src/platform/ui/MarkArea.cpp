@@ -35,15 +35,6 @@ bool MarkArea::Sees(const Rect& box) const {
   return glm::distance(glm::clamp(round_->centre, common.min, common.max), round_->centre) <= round_->radius;
 }
 
-bool MarkArea::Holds(const Rect& box) const {
-  if (box.Union(screen_) != screen_) return false;
-  if (!round_) return true;
-  for (const Vec2 corner : Corners(box)) {
-    if (glm::distance(corner, round_->centre) > round_->radius) return false;
-  }
-  return true;
-}
-
 Vec2 MarkArea::Nearest(Vec2 point, const Rect& over) const {
   for (int turn = 0; turn < kTurns; ++turn) {
     const Vec2 start = point;

@@ -22,8 +22,6 @@ class MarkArea {
   Vec2 Centre() const { return round_ ? round_->centre : screen_.Centre(); }
   /// Whether any of that box is seen.
   bool Sees(const Rect& box) const;
-  /// Whether all of it is.
-  bool Holds(const Rect& box) const;
   /// The point of the area nearest to `point` that is also within `over`, or, where none is, the nearest of
   /// the area.
   Vec2 Nearest(Vec2 point, const Rect& over) const;

@@ -5,9 +5,11 @@
 
 namespace Korvel {
 
-ItemStatus LoadItemStatus(std::string_view key) {
-  return EqualsIgnoreCase(Prefs::GetString(key), "UNLOCKED") ? ItemStatus::UNLOCKED : ItemStatus::LOCKED;
+ItemStatus ReadItemStatus(std::string_view saved) {
+  return EqualsIgnoreCase(saved, "UNLOCKED") ? ItemStatus::UNLOCKED : ItemStatus::LOCKED;
 }
+
+ItemStatus LoadItemStatus(std::string_view key) { return ReadItemStatus(Prefs::GetString(key)); }
 
 void SaveItemStatus(std::string_view key, ItemStatus status) {
   Prefs::SetString(key, status == ItemStatus::UNLOCKED ? "UNLOCKED" : "LOCKED");

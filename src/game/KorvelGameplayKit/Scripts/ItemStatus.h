@@ -7,7 +7,8 @@ namespace Korvel {
 
 enum class ItemStatus { LOCKED, UNLOCKED };
 
-/// Anything but "UNLOCKED", in any case, reads as locked.
+/// What a saved state says: anything but "UNLOCKED", in any case, reads as locked.
+ItemStatus ReadItemStatus(std::string_view saved);
 ItemStatus LoadItemStatus(std::string_view key);
 void SaveItemStatus(std::string_view key, ItemStatus status);
 
