@@ -80,6 +80,12 @@ nlohmann::json RealSave(int coins) {
 
 std::string Written(const nlohmann::json& values) { return values.dump(1) + '\n'; }
 
+/// A newer save of the game's, with a value that its copy has not heard of yet.
+std::string GainedAValue(nlohmann::json values) {
+  values["SOCIAL_LOGIN"] = 1;
+  return Written(values);
+}
+
 /// The same keys, each holding a value of another kind than the game writes there.
 std::string OfTheWrongKind(nlohmann::json values) {
   for (auto& value : values) value = value.is_string() ? nlohmann::json(1) : nlohmann::json(value.dump());
@@ -153,6 +159,14 @@ TEST_F(SaveNoticeTest, AFileWithoutProgressNeverWinsAndWhatIsNotUsedIsSetAsideAn
        11111,
        {},
        false},
+      {"the game's own file, which has gained a value since its copy",
+       GainedAValue(RealSave(11111)),
+       Written(RealSave(10000)),
+       Source::File,
+       11111,
+       {},
+       false},
+      {"the save beside an empty copy", real, "{}", Source::File, 11111, {}, false},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
