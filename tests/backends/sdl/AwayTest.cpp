@@ -184,6 +184,21 @@ TEST_F(AwayTest, TheMouseButtonsAreTakenAsTheyAreWhenTheFocusComesBack) {
     EXPECT_TRUE(IsScopeShown());
     EXPECT_LT(Hub().playerController->mycamera->Get<Camera>()->fieldOfView, kScopedView);
   }
+
+  // Both buttons are let go as the focus leaves. On the return the aim is taken up again, but the trigger
+  // is not: the click that brings the window back must not fire.
+  Hands::Hold(Key::MouseLeft, true);
+  Hands::Hold(Key::MouseRight, true);
+  Frames(2);
+  Application::SetFocus(false);
+  Frames(2);
+  EXPECT_FALSE(Input::IsHeld(Key::MouseLeft));
+  EXPECT_FALSE(Input::IsHeld(Key::MouseRight));
+  HeadlessHost::Current().heldMouseButtons = {Key::MouseLeft, Key::MouseRight};
+  Application::SetFocus(true);
+  Frames(2);
+  EXPECT_TRUE(Input::IsHeld(Key::MouseRight));
+  EXPECT_FALSE(Input::IsHeld(Key::MouseLeft));
 }
 
 TEST_F(AwayTest, ARunWithoutAPlayerNeverStandsStill) {
