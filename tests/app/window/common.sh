@@ -1,17 +1,11 @@
-# What the tests of the real program share. Their one argument is its path.
+# What the tests of the real program share. Their one argument is its path. The suite runs each as
+# in-own-home.sh xvfb-run --auto-servernum <test> <game>, which gives it a home of its own.
 set -euo pipefail
 # The failures that these tests bring about on purpose must end the game, not wait for a click.
 export KORVEL_NO_MESSAGE_BOX=1
 game=$1
 data=$(mktemp -d)
 log=$data/log events=$data/analytics.jsonl prefs=$data/prefs.json
-# A home of the test's own, so that the GL driver's cache and the like stay out of the machine's. Each
-# folder is named outright: without XDG_CACHE_HOME the GL driver takes the account's home from the user
-# database, whatever HOME says.
-export HOME=$data/home XDG_RUNTIME_DIR=$data/run
-export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
-export XDG_STATE_HOME=$HOME/.local/state
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
