@@ -43,10 +43,20 @@ class HerdMarksTest : public UiTest {
     return target;
   }
 
-  void UseLens(bool up) {
-    const Vec2 size = Screen::Size();
+  /// Raises a glass of this radius in the middle of the screen, or takes it down.
+  void UseLens(bool up, float radius) {
     indicator->lens =
-        up ? std::optional(OffscreenIndicator::Lens{size / 2.0f, size.y * kGlass}) : std::nullopt;
+        up ? std::optional(OffscreenIndicator::Lens{Screen::Size() / 2.0f, radius}) : std::nullopt;
+  }
+
+  static std::vector<IndicatorTarget*> AddHerd(const std::vector<Vec3>& spots) {
+    std::vector<IndicatorTarget*> herd;
+    for (const Vec3 spot : spots) herd.push_back(&AddDeer(spot));
+    return herd;
+  }
+  void RemoveHerd(const std::vector<IndicatorTarget*>& herd) {
+    for (IndicatorTarget* deer : herd) deer->Object().Destroy();
+    Frames();
   }
 
   /// Whether a point that the camera sees is in the picture: on the screen, and on the glass while it is up.
@@ -123,8 +133,7 @@ TEST_F(HerdMarksTest, EveryAnimalOfARandomHerdIsCountedOnceAndEveryLabelIsWhole)
   constexpr float kBeyond = 0.3f;
   constexpr float kSpread = 1.5f;
   constexpr float kBehind = 0.15f;
-  std::vector<IndicatorTarget*> herd;
-  for (int i = 0; i < kHerdSize; ++i) herd.push_back(&AddDeer(kZero));
+  const std::vector<IndicatorTarget*> herd = AddHerd(std::vector<Vec3>(kHerdSize, kZero));
 
   Rng rng(1);
   int failed = 0;
@@ -132,7 +141,7 @@ TEST_F(HerdMarksTest, EveryAnimalOfARandomHerdIsCountedOnceAndEveryLabelIsWhole)
   for (int h = 0; h < kHerds; ++h) {
     const Vec2 size = kScreens[h % std::size(kScreens)];
     Screen::Resize(size);
-    UseLens(h / std::size(kScreens) % 2 == 1);
+    UseLens(h / std::size(kScreens) % 2 == 1, size.y * kGlass);
     // A spot on the screen or a little off it, at some distance ahead; now and then behind the player.
     const Vec2 spot{rng.Range(-kBeyond, 1 + kBeyond) * size.x, rng.Range(-kBeyond, 1 + kBeyond) * size.y};
     const float ahead = rng.Range(15.0f, 80.0f) * (rng.Value() < kBehind ? -1.0f : 1.0f);
@@ -164,9 +173,8 @@ TEST_F(HerdMarksTest, AnAnimalWhoseBodyIsInThePictureHasAMarkerOnIt) {
   };
   Screen::Resize({1280, 720});
   for (const auto& [what, lens, spots] : cases) {
-    indicator->lens = lens ? std::optional(OffscreenIndicator::Lens{kMiddle, 200}) : std::nullopt;
-    std::vector<IndicatorTarget*> herd;
-    for (const Vec3 spot : spots) herd.push_back(&AddDeer(spot));
+    UseLens(lens, 200);
+    const std::vector<IndicatorTarget*> herd = AddHerd(spots);
     ASSERT_TRUE(InView(*herd.front())) << what;
     EXPECT_THAT(Faults(herd), testing::IsEmpty()) << what;
     const Rect body = Body(*herd.front());
@@ -175,8 +183,7 @@ TEST_F(HerdMarksTest, AnAnimalWhoseBodyIsInThePictureHasAMarkerOnIt) {
       const Vec2 point = one.mark.position;
       return one.mark.inView && glm::distance(glm::clamp(point, body.min, body.max), point) <= kOnTheBody;
     })) << what;
-    for (IndicatorTarget* deer : herd) deer->Object().Destroy();
-    Frames();
+    RemoveHerd(herd);
   }
 }
 
@@ -192,9 +199,8 @@ TEST_F(HerdMarksTest, ArrowsThatWouldStackIntoAColumnFoldIntoOne) {
   };
   Screen::Resize({1280, 720});
   for (const auto& [what, lens, spots] : cases) {
-    indicator->lens = lens ? std::optional(OffscreenIndicator::Lens{kMiddle, 200}) : std::nullopt;
-    std::vector<IndicatorTarget*> herd;
-    for (const Vec3 spot : spots) herd.push_back(&AddDeer(spot));
+    UseLens(lens, 200);
+    const std::vector<IndicatorTarget*> herd = AddHerd(spots);
     EXPECT_THAT(Faults(herd), testing::IsEmpty()) << what;
     std::vector<std::string> labels;
     for (const OffscreenIndicator::Placed& one : indicator->Layout()) {
@@ -207,8 +213,7 @@ TEST_F(HerdMarksTest, ArrowsThatWouldStackIntoAColumnFoldIntoOne) {
     EXPECT_THAT(labels, testing::UnorderedElementsAre(fmt::format("left {:.0f} m +2", left),
                                                       fmt::format("right {:.0f} m", right)))
         << what;
-    for (IndicatorTarget* deer : herd) deer->Object().Destroy();
-    Frames();
+    RemoveHerd(herd);
   }
 }
 
